@@ -1,0 +1,51 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+#include "engine/core/Asset.h"
+
+namespace bw {
+
+class AssetStore {
+public:
+    explicit AssetStore(std::filesystem::path root);
+
+    const std::filesystem::path& Root() const { return root_; }
+    /// The file for a path under the assets folder; paths that leave the folder are refused.
+    std::filesystem::path Resolve(std::string_view relative, std::string* error) const;
+
+    /// Loads (or finds already loaded) the asset at `relative`; nullptr and an error text on failure.
+    template <class A>
+    std::shared_ptr<A> Load(std::string_view relative, std::string* error = nullptr) {
+        std::string key = std::string(typeid(A).name()) + '|' + std::string(relative);
+        if (auto it = loaded_.find(key); it != loaded_.end()) return std::static_pointer_cast<A>(it->second);
+        std::string problem;
+        std::shared_ptr<A> asset;
+        std::filesystem::path file = Resolve(relative, &problem);
+        if (problem.empty()) asset = A::LoadAsset(*this, file, problem);
+        if (!asset) {
+            if (error) *error = "asset '" + std::string(relative) + "': " + problem;
+            return nullptr;
+        }
+        asset->path_ = std::string(relative);
+        loaded_[key] = asset;
+        return asset;
+    }
+
+    /// Drops every loaded asset that nothing outside the store holds; returns how many.
+    int UnloadUnused();
+    size_t LoadedCount() const { return loaded_.size(); }
+
+    /// The assets folder: $BREAKWATER_ASSETS, else "assets" beside the working directory or the executable.
+    static std::filesystem::path DefaultRoot();
+
+private:
+    std::filesystem::path root_;
+    std::map<std::string, std::shared_ptr<Asset>, std::less<>> loaded_;
+};
+
+}  // namespace bw
