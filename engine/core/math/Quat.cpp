@@ -96,8 +96,10 @@ Quat Quat::FromTo(Vec3 from, Vec3 to) {
 }
 
 float Angle(Quat a, Quat b) {
-    float d = std::min(std::fabs(Dot(a, b)), 1.0f);
-    return 2.0f * std::acos(d) * kRadToDeg;
+    // atan2 of the difference rotation stays exact for tiny angles, where acos of a dot product does not.
+    Quat d = a.Inverse() * b;
+    float s = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    return 2.0f * std::atan2(s, std::fabs(d.w)) * kRadToDeg;
 }
 
 Quat Slerp(Quat a, Quat b, float t) {
