@@ -1,0 +1,80 @@
+#include "game/app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace bw::game {
+namespace {
+
+template <class Number>
+bool ParseNumber(const std::string& text, Number& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: breakwater [options]\n"
+           "  --headless         no window and no sound; simulated clock at 1/60 s per frame\n"
+           "  --data-dir DIR     where saved state lives (default $XDG_DATA_HOME/breakwater)\n"
+           "  --scene N          start with the scene of build index N (0 splash, 1 menu, 2 gameplay)\n"
+           "  --scene-file PATH  run a scene document instead of the build list\n"
+           "  --seconds S        stop after S seconds\n"
+           "  --frames N         stop after N frames\n"
+           "  --help             this text\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+    CommandLine cl;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            cl.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            cl.help = true;
+        } else if (a == "--data-dir") {
+            if (!value(cl.dataDir)) return std::nullopt;
+        } else if (a == "--scene-file") {
+            if (!value(cl.sceneFile)) return std::nullopt;
+        } else if (a == "--scene") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, cl.sceneIndex) || cl.sceneIndex < 0) {
+                error = "--scene needs a build index (0, 1, 2, ...), not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--seconds") {
+            double s = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0) {
+                error = "--seconds needs a number of seconds, not '" + v + "'";
+                return std::nullopt;
+            }
+            cl.seconds = s;
+        } else if (a == "--frames") {
+            long n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, n) || n < 0) {
+                error = "--frames needs a whole number, not '" + v + "'";
+                return std::nullopt;
+            }
+            cl.frames = n;
+        } else {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    return cl;
+}
+
+}  // namespace bw::game

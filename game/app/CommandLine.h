@@ -1,0 +1,23 @@
+#pragma once
+// The breakwater command line (see --help). Parsing never exits: bad input comes back as an error text.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bw::game {
+
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    std::string dataDir;        // empty: the default data folder
+    int sceneIndex = 0;         // build index to start with
+    std::string sceneFile;      // a scene document to run instead of the build list
+    std::optional<double> seconds;  // stop after this much (simulated when headless) time
+    std::optional<long> frames;     // stop after this many frames
+
+    /// nullopt and `error` set when the arguments are not understood.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace bw::game

@@ -1,0 +1,55 @@
+#include "game/app/Runner.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/app/BuildList.h"
+
+namespace bw::game {
+namespace {
+
+bool LimitReached(const CommandLine& cl, const Engine& engine, const Clock& clock) {
+    if (engine.QuitRequested()) return true;
+    if (cl.frames && clock.FrameCount() >= *cl.frames) return true;
+    // Half a frame of slack so 1/60 s steps that sum to S in floating point still stop at S.
+    if (cl.seconds && clock.RealTime() >= *cl.seconds - Clock::kHeadlessFrameSeconds / 2) return true;
+    return false;
+}
+
+}  // namespace
+
+int Runner::Run() {
+    Engine engine;
+    AddGameScenes(engine.scenes());
+
+    auto load = commandLine_.sceneFile.empty() ? engine.scenes().LoadAsync(commandLine_.sceneIndex)
+                                               : engine.scenes().LoadFileAsync(commandLine_.sceneFile);
+    engine.RunFrame(0);  // the requested scene takes over at the end of this first frame
+    if (load->failed) {
+        Log::Error("the game could not start: its first scene did not load");
+        return 1;
+    }
+    Log::Info(std::string("running ") + (commandLine_.headless ? "headless" : "in real time") + ", scene '" +
+              engine.scenes().ActiveScene().name + "'");
+
+    Clock& clock = engine.clock();
+    using Steady = std::chrono::steady_clock;
+    auto last = Steady::now();
+    while (!LimitReached(commandLine_, engine, clock)) {
+        if (commandLine_.headless) {
+            engine.RunFrame(Clock::kHeadlessFrameSeconds);
+            continue;
+        }
+        auto frameEnd = last + std::chrono::duration<double>(Clock::kHeadlessFrameSeconds);
+        std::this_thread::sleep_until(frameEnd);
+        auto now = Steady::now();
+        engine.RunFrame(std::chrono::duration<double>(now - last).count());
+        last = now;
+    }
+    Log::Info("stopped after " + std::to_string(clock.FrameCount()) + " frames");
+    return 0;
+}
+
+}  // namespace bw::game

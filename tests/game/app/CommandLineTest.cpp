@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "game/app/CommandLine.h"
+
+namespace bw::game {
+namespace {
+
+TEST(CommandLine, ReadsEveryOption) {
+    std::string error;
+    auto cl = CommandLine::Parse({"--headless", "--data-dir", "/tmp/d", "--scene", "2", "--seconds", "4.5",
+                                  "--frames", "30", "--scene-file", "x.json"},
+                                 error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_TRUE(cl->headless);
+    EXPECT_EQ(cl->dataDir, "/tmp/d");
+    EXPECT_EQ(cl->sceneIndex, 2);
+    EXPECT_DOUBLE_EQ(*cl->seconds, 4.5);
+    EXPECT_EQ(*cl->frames, 30);
+    EXPECT_EQ(cl->sceneFile, "x.json");
+}
+
+TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--fly"}, "unknown option '--fly'"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "ten"}, "--frames needs a whole number, not 'ten'"},
+        {{"--frames", "-1"}, "--frames needs a whole number"},
+        {{"--seconds", "nan"}, "--seconds needs a number of seconds"},
+        {{"--scene", "1x"}, "--scene needs a build index"},
+    };
+    for (const auto& [args, message] : cases) {
+        std::string error;
+        EXPECT_FALSE(CommandLine::Parse(args, error));
+        EXPECT_NE(error.find(message), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+}  // namespace bw::game
