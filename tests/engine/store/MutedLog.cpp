@@ -1,0 +1,15 @@
+// The store logs on purpose in many of these tests; captures still see every line.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+class MutedLog : public ::testing::Environment {
+public:
+    void SetUp() override { bw::Log::SetEchoToStderr(false); }
+};
+
+const auto* const kMutedLog = ::testing::AddGlobalTestEnvironment(new MutedLog);
+
+}  // namespace
