@@ -5,10 +5,24 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/store/SqliteStore.h"
+#include "engine/store/StoreService.h"
 #include "game/app/BuildList.h"
 
 namespace bw::game {
 namespace {
+
+void OpenSavedState(Engine& engine, const std::string& dataDir) {
+    auto folder = DataFolder::Prepare(dataDir);
+    if (!folder) {
+        StoreService::Install(engine, std::make_unique<MemoryStore>());
+        return;
+    }
+    StoreService::Install(engine, SqliteStore::Open(DataFolder::StoreFile(*folder)));
+    Log::Info("saved state in " + folder->string());
+}
 
 bool LimitReached(const CommandLine& cl, const Engine& engine, const Clock& clock) {
     if (engine.QuitRequested()) return true;
@@ -22,6 +36,7 @@ bool LimitReached(const CommandLine& cl, const Engine& engine, const Clock& cloc
 
 int Runner::Run() {
     Engine engine;
+    OpenSavedState(engine, commandLine_.dataDir);
     AddGameScenes(engine.scenes());
 
     auto load = commandLine_.sceneFile.empty() ? engine.scenes().LoadAsync(commandLine_.sceneIndex)

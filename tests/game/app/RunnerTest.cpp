@@ -10,35 +10,42 @@
 namespace bw::game {
 namespace {
 
-TEST(Runner, RunsASceneDocumentHeadlessForTheFramesAsked) {
-    auto file = std::filesystem::temp_directory_path() / "breakwater-runner-scene.json";
-    std::ofstream(file) << R"({"objects": [{"name": "Empty"}]})";
-    CommandLine cl;
-    cl.headless = true;
-    cl.sceneFile = file.string();
-    cl.frames = 120;
+// Each run gets its own data folder, so tests never touch the player's saved state.
+class RunnerTest : public ::testing::Test {
+protected:
+    RunnerTest() {
+        char pattern[] = "/tmp/breakwater-data-XXXXXX";
+        dataDir = mkdtemp(pattern);
+        commandLine.headless = true;
+        commandLine.dataDir = dataDir.string();
+    }
+    ~RunnerTest() override { std::filesystem::remove_all(dataDir); }
+
+    std::filesystem::path dataDir;
+    CommandLine commandLine;
     LogCapture log;
-    EXPECT_EQ(Runner(cl).Run(), 0);
+};
+
+TEST_F(RunnerTest, RunsASceneDocumentHeadlessForTheFramesAsked) {
+    std::filesystem::path scene = dataDir / "scene.json";
+    std::ofstream(scene) << R"({"objects": [{"name": "Empty"}]})";
+    commandLine.sceneFile = scene.string();
+    commandLine.frames = 120;
+    EXPECT_EQ(Runner(commandLine).Run(), 0);
     EXPECT_TRUE(log.Contains("stopped after 120 frames"));
-    std::filesystem::remove(file);
 }
 
-TEST(Runner, StopsAfterSimulatedSeconds) {
-    CommandLine cl;
-    cl.headless = true;
-    cl.seconds = 2.0;
-    LogCapture log;
-    EXPECT_EQ(Runner(cl).Run(), 0);
+TEST_F(RunnerTest, StopsAfterSimulatedSecondsAndKeepsItsStoreInTheDataFolder) {
+    commandLine.seconds = 2.0;
+    EXPECT_EQ(Runner(commandLine).Run(), 0);
     EXPECT_TRUE(log.Contains("stopped after 121 frames")) << "one start frame, then 2 s of 1/60 s frames";
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "save.db"));
 }
 
-TEST(Runner, FailsClearlyWhenTheFirstSceneDoesNotLoad) {
-    CommandLine cl;
-    cl.headless = true;
-    cl.sceneFile = "/nonexistent/scene.json";
-    LogCapture log;
+TEST_F(RunnerTest, FailsClearlyWhenTheFirstSceneDoesNotLoad) {
+    commandLine.sceneFile = "/nonexistent/scene.json";
     Log::SetEchoToStderr(false);
-    EXPECT_NE(Runner(cl).Run(), 0);
+    EXPECT_NE(Runner(commandLine).Run(), 0);
     Log::SetEchoToStderr(true);
     EXPECT_TRUE(log.Contains("could not start"));
 }
