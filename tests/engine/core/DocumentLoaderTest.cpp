@@ -62,9 +62,7 @@ protected:
         ComponentRegistry::Register<Probe>();
         ComponentRegistry::Register<Everything>();
         folder.Write("templates/coin.json", R"({"object": {"name": "Coin"}})");
-        Log::SetEchoToStderr(false);
     }
-    ~DocumentLoaderTest() override { Log::SetEchoToStderr(true); }
 
     /// Loads a scene document; returns the error logged, empty when it loaded.
     std::string LoadScene(const std::string& text) {

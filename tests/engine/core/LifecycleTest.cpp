@@ -183,14 +183,12 @@ class SelfDestroyer : public Behaviour {
 TEST(Destroy, ImmediateFromOwnCallbackFallsBackToEndOfFrame) {
     Engine engine;
     LogCapture log;
-    Log::SetEchoToStderr(false);
     SceneObject& a = engine.CreateObject("A");
     a.Add<SelfDestroyer>();
     Handle<SceneObject> h = &a;
     engine.RunFrame(1.0 / 60);
     EXPECT_FALSE(h);
     EXPECT_TRUE(log.Contains("from its own callback"));
-    Log::SetEchoToStderr(true);
 }
 
 // A behaviour that creates another probed object during its every-frame call.

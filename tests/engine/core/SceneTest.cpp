@@ -59,14 +59,12 @@ TEST_F(SceneTest, LoadTakesOverOnALaterFrameAndKeepsMarkedObjects) {
 
 TEST_F(SceneTest, UnknownSceneAndBrokenDocumentKeepTheCurrentScene) {
     LogCapture log;
-    Log::SetEchoToStderr(false);
     engine.scenes().LoadAsync("menu");
     engine.RunFrame(1.0 / 60);
     EXPECT_TRUE(engine.scenes().LoadAsync("nowhere")->failed);
     folder.Write("scenes/game.json", "{ not json");
     auto load = engine.scenes().LoadAsync("game");
     engine.RunFrame(1.0 / 60);
-    Log::SetEchoToStderr(true);
     EXPECT_TRUE(load->failed);
     EXPECT_EQ(engine.scenes().ActiveBuildIndex(), 0);
     EXPECT_NE(engine.FindObject("MenuRoot"), nullptr);

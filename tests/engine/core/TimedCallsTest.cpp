@@ -47,9 +47,7 @@ TEST_F(TimedCallsTest, RepeatsUntilCancelled) {
 
 TEST_F(TimedCallsTest, UnknownMethodIsALoggedErrorNotACrash) {
     LogCapture log;
-    Log::SetEchoToStderr(false);
     probe.CallLater("NoSuchMethod", 0.1f);
-    Log::SetEchoToStderr(true);
     EXPECT_TRUE(log.Contains("has no callable method 'NoSuchMethod'"));
     EXPECT_FALSE(probe.IsAnyCallPending());
 }

@@ -44,9 +44,7 @@ TEST_F(RunnerTest, StopsAfterSimulatedSecondsAndKeepsItsStoreInTheDataFolder) {
 
 TEST_F(RunnerTest, FailsClearlyWhenTheFirstSceneDoesNotLoad) {
     commandLine.sceneFile = "/nonexistent/scene.json";
-    Log::SetEchoToStderr(false);
     EXPECT_NE(Runner(commandLine).Run(), 0);
-    Log::SetEchoToStderr(true);
     EXPECT_TRUE(log.Contains("could not start"));
 }
 

@@ -1,4 +1,4 @@
-// The store logs on purpose in many of these tests; captures still see every line.
+// Several cases feed bad events on purpose; captures still see every line.
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"

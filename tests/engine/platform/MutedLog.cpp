@@ -1,0 +1,15 @@
+// Refused addresses and bad settings are logged on purpose; captures still see every line.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+class MutedLog : public ::testing::Environment {
+public:
+    void SetUp() override { bw::Log::SetEchoToStderr(false); }
+};
+
+const auto* const kMutedLog = ::testing::AddGlobalTestEnvironment(new MutedLog);
+
+}  // namespace
