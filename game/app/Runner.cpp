@@ -5,6 +5,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/platform/DesktopServices.h"
+#include "engine/platform/RecordingServices.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
@@ -24,8 +28,8 @@ void OpenSavedState(Engine& engine, const std::string& dataDir) {
     Log::Info("saved state in " + folder->string());
 }
 
-bool LimitReached(const CommandLine& cl, const Engine& engine, const Clock& clock) {
-    if (engine.QuitRequested()) return true;
+bool LimitReached(const CommandLine& cl, const Engine& engine, const AppServices& services, const Clock& clock) {
+    if (engine.QuitRequested() || services.QuitRequested()) return true;
     if (cl.frames && clock.FrameCount() >= *cl.frames) return true;
     // Half a frame of slack so 1/60 s steps that sum to S in floating point still stop at S.
     if (cl.seconds && clock.RealTime() >= *cl.seconds - Clock::kHeadlessFrameSeconds / 2) return true;
@@ -35,7 +39,12 @@ bool LimitReached(const CommandLine& cl, const Engine& engine, const Clock& cloc
 }  // namespace
 
 int Runner::Run() {
+    ScriptedInput scriptedInput;  // the window's devices replace it when there is a window
     Engine engine;
+    engine.AddSystem(std::make_unique<Input>(scriptedInput));  // first: input is read before anything runs
+    AppServices& services = commandLine_.headless
+                                ? static_cast<AppServices&>(engine.AddSystem(std::make_unique<RecordingServices>()))
+                                : engine.AddSystem(std::make_unique<DesktopServices>());
     OpenSavedState(engine, commandLine_.dataDir);
     AddGameScenes(engine.scenes());
 
@@ -52,13 +61,13 @@ int Runner::Run() {
     Clock& clock = engine.clock();
     using Steady = std::chrono::steady_clock;
     auto last = Steady::now();
-    while (!LimitReached(commandLine_, engine, clock)) {
+    while (!LimitReached(commandLine_, engine, services, clock)) {
         if (commandLine_.headless) {
             engine.RunFrame(Clock::kHeadlessFrameSeconds);
             continue;
         }
-        auto frameEnd = last + std::chrono::duration<double>(Clock::kHeadlessFrameSeconds);
-        std::this_thread::sleep_until(frameEnd);
+        if (services.TargetFrameRate() > 0)
+            std::this_thread::sleep_until(last + std::chrono::duration<double>(1.0 / services.TargetFrameRate()));
         auto now = Steady::now();
         engine.RunFrame(std::chrono::duration<double>(now - last).count());
         last = now;
