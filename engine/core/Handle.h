@@ -10,7 +10,7 @@ class LifeToken {
 public:
     LifeToken() : token_(std::make_shared<char>(0)) {}
     LifeToken(const LifeToken&) : LifeToken() {}  // a copy is a new life
-    LifeToken& operator=(const LifeToken&) { return *this; }
+    LifeToken& operator=(const LifeToken&) { return *this; }  // keeps its own life
     std::weak_ptr<char> Watch() const { return token_; }
     void End() { token_.reset(); }
     bool Alive() const { return token_ != nullptr; }

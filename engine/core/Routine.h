@@ -65,7 +65,7 @@ struct RoutineState {
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    explicit RoutineHandle(std::shared_ptr<RoutineState> s) : state_(std::move(s)) {}
+    explicit RoutineHandle(const std::shared_ptr<RoutineState>& s) : state_(s) {}
     bool IsRunning() const {
         auto s = state_.lock();
         return s && !s->done;
