@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/core/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
@@ -46,6 +47,7 @@ int Runner::Run() {
                                 ? static_cast<AppServices&>(engine.AddSystem(std::make_unique<RecordingServices>()))
                                 : engine.AddSystem(std::make_unique<DesktopServices>());
     OpenSavedState(engine, commandLine_.dataDir);
+    AudioSystem::Install(engine, commandLine_.headless ? AudioOutput::Silent : AudioOutput::Speakers);
     AddGameScenes(engine.scenes());
 
     auto load = commandLine_.sceneFile.empty() ? engine.scenes().LoadAsync(commandLine_.sceneIndex)
