@@ -321,7 +321,7 @@ void Engine::ApplyPendingSceneLoad() {
         request->load->failed = request->load->isDone = true;
         return;
     }
-    for (const auto& s : systems_) s->SceneUnloading(*activeScene_);
+    ForEachSystem([&](EngineSystem& s) { s.SceneUnloading(*activeScene_); });
     while (!activeScene_->roots_.empty()) DestroyNow(*activeScene_->roots_.front());
     activeScene_ = std::move(scene);
     scenes_.active_ = activeScene_.get();
@@ -337,6 +337,12 @@ void Engine::ApplyPendingSceneLoad() {
 }
 
 // ---- the frame ----------------------------------------------------------------------------
+
+template <class Callback>
+void Engine::ForEachSystem(Callback callback) {
+    const size_t count = systems_.size();  // systems added meanwhile (a first tween, say) join at the next phase
+    for (size_t i = 0; i < count; ++i) callback(*systems_[i]);
+}
 
 template <class Callback>
 void Engine::RunPhase(Callback callback, bool startIfNeeded) {
@@ -356,22 +362,22 @@ void Engine::RunPhase(Callback callback, bool startIfNeeded) {
 
 void Engine::RunFrame(double realSeconds) {
     const int physicsSteps = clock_.BeginFrame(realSeconds);
-    for (const auto& s : systems_) s->BeginFrame(clock_);
+    ForEachSystem([this](EngineSystem& s) { s.BeginFrame(clock_); });
     mainThread_.Drain();
 
     for (int step = 0; step < physicsSteps; ++step) {
         clock_.SetInPhysicsStep(true);
         RunPhase([](Behaviour& b) { b.OnPhysicsStep(); }, true);
-        for (const auto& s : systems_) s->PhysicsStep(clock_);
+        ForEachSystem([this](EngineSystem& s) { s.PhysicsStep(clock_); });
         clock_.SetInPhysicsStep(false);
     }
 
     RunPhase([](Behaviour& b) { b.OnFrame(); }, true);
     timedCalls_.Run();
     routines_.Run();
-    for (const auto& s : systems_) s->Animate(clock_);
+    ForEachSystem([this](EngineSystem& s) { s.Animate(clock_); });
     RunPhase([](Behaviour& b) { b.OnAfterFrame(); }, false);
-    for (const auto& s : systems_) s->Render(clock_);
+    ForEachSystem([this](EngineSystem& s) { s.Render(clock_); });
 
     FlushDestroys();
     ApplyPendingSceneLoad();

@@ -112,6 +112,8 @@ private:
     void Dispatch(Behaviour& b, Callback callback);
     template <class Callback>
     void RunPhase(Callback callback, bool startIfNeeded);
+    template <class Callback>
+    void ForEachSystem(Callback callback);
     bool IsDispatchingInto(const SceneObject& object) const;
 
     void FlushDestroys();
