@@ -1,0 +1,73 @@
+#include "engine/ui/UiLayout.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiPointerTarget.h"
+#include "engine/ui/UiRect.h"
+
+namespace bw {
+
+void UiLayout::Build(const std::vector<Handle<Canvas>>& canvases, Vec2 screenPixels) {
+    layers_.clear();
+    widgets_.clear();
+    for (const Handle<Canvas>& handle : canvases) {
+        Canvas* canvas = handle.Get();
+        if (!canvas || !canvas->IsActiveAndEnabled()) continue;
+        SceneObject& object = canvas->object();
+        const SceneObject* above = object.Parent();
+        if (above && above->GetInParent<Canvas>()) continue;  // laid out with its outer canvas
+        const float scale = Canvas::ScaleFor(screenPixels, canvas->designResolution, canvas->followHeight);
+        const UiPlacement screen{{0, 0, screenPixels.x, screenPixels.y}, {scale, scale}};
+        Visit(object, screen, above ? CanvasGroup::StateAt(*above) : UiGroupState{}, 0, true);
+    }
+    std::stable_sort(layers_.begin(), layers_.end(),
+                     [](const UiLayer& a, const UiLayer& b) { return a.drawOrder < b.drawOrder; });
+}
+
+void UiLayout::Visit(SceneObject& object, const UiPlacement& parent, UiGroupState groups, size_t layer,
+                     bool isRoot) {
+    if (!object.ActiveInHierarchy()) return;
+    UiPlacement placement = parent;
+    Canvas* canvas = object.Get<Canvas>();
+    UiRect* rect = object.Get<UiRect>();
+    if (!isRoot) {
+        if (canvas && !canvas->IsActiveAndEnabled()) return;  // a switched-off inner canvas hides its branch
+        const Vec3 scale = object.transform().LocalScale();
+        if (rect) placement = rect->PlaceIn(parent, {scale.x, scale.y});
+    }
+    if (rect) rect->placement_ = placement;
+    if (canvas) {
+        canvas->placement_ = placement;
+        layer = layers_.size();
+        layers_.push_back({canvas, canvas->drawOrder, {}});
+    }
+
+    for (const CanvasGroup* group : object.GetAll<CanvasGroup>()) groups = group->Apply(groups);
+    for (UiGraphic* graphic : object.GetAll<UiGraphic>())
+        if (graphic->IsActiveAndEnabled())
+            layers_[layer].elements.push_back(
+                {graphic, {placement, groups.opacity}, groups.catchesPresses && graphic->catchesPresses});
+    for (const auto& behaviour : object.Behaviours())
+        if (auto* widget = dynamic_cast<UiPointerTarget*>(behaviour.get());
+            widget && behaviour->IsActiveAndEnabled())
+            widgets_.push_back({behaviour.get(), widget, groups.acceptsInput});
+
+    for (const auto& child : object.Children()) Visit(*child, placement, groups, layer, false);
+}
+
+UiGraphic* UiLayout::HitTest(Vec2 screenPosition) const {
+    for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer) {
+        if (!layer->canvas) continue;
+        for (auto e = layer->elements.rbegin(); e != layer->elements.rend(); ++e) {
+            if (!e->hittable || !e->args.placement.screenRect.Contains(screenPosition)) continue;
+            // A listener earlier this frame may have switched it off since the layout.
+            if (UiGraphic* graphic = e->graphic.Get(); graphic && graphic->IsActiveAndEnabled())
+                return graphic;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace bw
