@@ -109,13 +109,6 @@ SceneObject* Engine::PlaceCopy(const Template& source, SceneObject* parent, cons
 
 // ---- lifecycle ----------------------------------------------------------------------------
 
-template <class Callback>
-void Engine::Dispatch(Behaviour& b, Callback callback) {
-    Behaviour* outer = std::exchange(dispatching_, &b);
-    callback(b);
-    dispatching_ = outer;
-}
-
 bool Engine::IsDispatchingInto(const SceneObject& object) const {
     if (!dispatching_) return false;
     const SceneObject& running = dispatching_->object();

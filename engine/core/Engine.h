@@ -3,6 +3,7 @@
 // calls, step routines and the systems, and runs the frame loop (RunFrame) in one place.
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -81,6 +82,13 @@ public:
         return nullptr;
     }
 
+    /// Calls into a behaviour from a system (physics reports, UI listeners): while the call runs,
+    /// an immediate destroy of the behaviour's own object waits for the end of the frame.
+    template <class Callback>
+    void CallInto(Behaviour& behaviour, Callback callback) {
+        Dispatch(behaviour, callback);
+    }
+
     /// One frame of `realSeconds`; the whole frame order lives in this function.
     void RunFrame(double realSeconds);
     void RunFrames(int count, double secondsPerFrame = Clock::kHeadlessFrameSeconds);
@@ -109,7 +117,11 @@ private:
     void RemoveFromRunList(Behaviour& b);
     void CompactRunList();
     template <class Callback>
-    void Dispatch(Behaviour& b, Callback callback);
+    void Dispatch(Behaviour& b, Callback callback) {
+        Behaviour* outer = std::exchange(dispatching_, &b);
+        callback(b);
+        dispatching_ = outer;
+    }
     template <class Callback>
     void RunPhase(Callback callback, bool startIfNeeded);
     template <class Callback>
