@@ -1,0 +1,41 @@
+#include "engine/physics/bullet/ContactBook.h"
+
+#include <utility>
+
+namespace bw {
+
+void ContactBook::TouchTrigger(Collider& trigger, Collider& other) {
+    triggers_.Touch(trigger, other);
+}
+
+void ContactBook::TouchSolid(Collider& a, Collider& b, const SolidContact& contact) {
+    auto [pair, firstThisStep] = solids_.Touch(a, b);
+    if (!firstThisStep && contact.distanceMetres >= pair->info.distanceMetres) return;
+    pair->info = contact;
+    if (pair->a != &a) pair->info.normalTowardA = -contact.normalTowardA;
+}
+
+void ContactBook::EndStep() {
+    triggers_.EndStep([this](ContactPhase phase, const auto& p) { Report(phase, true, *p.a, *p.b, {}); });
+    solids_.EndStep([this](ContactPhase phase, const auto& p) { Report(phase, false, *p.a, *p.b, p.info); });
+}
+
+void ContactBook::Forget(const Collider& collider) {
+    triggers_.Forget(collider,
+                     [this](ContactPhase phase, const auto& p) { Report(phase, true, *p.a, *p.b, {}); });
+    solids_.Forget(collider,
+                   [this](ContactPhase phase, const auto& p) { Report(phase, false, *p.a, *p.b, p.info); });
+}
+
+std::vector<ContactEvent> ContactBook::TakeEvents() {
+    return std::exchange(events_, {});
+}
+
+void ContactBook::Report(ContactPhase phase, bool isTrigger, Collider& a, Collider& b,
+                         const SolidContact& contact) {
+    events_.push_back(ContactEvent{phase, isTrigger, ContactSide::Of(a), ContactSide::Of(b),
+                                   contact.pointWorld, contact.normalTowardA,
+                                   contact.relativeSpeedMetresPerSecond});
+}
+
+}  // namespace bw

@@ -1,0 +1,86 @@
+#include "engine/physics/bullet/ContactEvent.h"
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/CollisionListener.h"
+#include "engine/physics/RigidBody.h"
+
+namespace bw {
+namespace {
+
+template <class Listener, class Contact, class Call>
+void DeliverTo(const ContactSide& side, const Contact& contact, Call call) {
+    for (const Handle<SceneObject>& receiver : {side.who.object, side.bodyObject}) {
+        if (!receiver || !receiver->ActiveInHierarchy()) continue;
+        // A snapshot: listeners may add or remove behaviours on this object while they are called.
+        std::vector<Handle<Behaviour>> listeners;
+        for (const auto& b : receiver->Behaviours())
+            if (dynamic_cast<Listener*>(b.get())) listeners.emplace_back(b.get());
+        for (const Handle<Behaviour>& listener : listeners) {
+            if (!listener || !listener->IsActiveAndEnabled()) continue;
+            // Through the engine, so a listener destroying its own object at once is deferred safely.
+            listener->engine().CallInto(*listener, [&](Behaviour& b) { call(*dynamic_cast<Listener*>(&b), contact); });
+        }
+    }
+}
+
+}  // namespace
+
+ContactSide ContactSide::Of(Collider& collider) {
+    RigidBody* body = collider.AttachedBody();
+    ContactSide side{{&collider, &collider.object(), body, collider.object().tag}, {}};
+    if (body && &body->object() != &collider.object()) side.bodyObject = &body->object();
+    return side;
+}
+
+// ContactDelivery is a friend of both listener interfaces, so their callbacks stay protected.
+void ContactDelivery::Deliver(const ContactEvent& e) {
+    if (e.isTrigger) {
+        DeliverTrigger(e, e.a, e.b);
+        DeliverTrigger(e, e.b, e.a);
+    } else {
+        DeliverCollision(e, e.a, e.b, e.normalTowardA);
+        DeliverCollision(e, e.b, e.a, -e.normalTowardA);
+    }
+}
+
+void ContactDelivery::DeliverTrigger(const ContactEvent& e, const ContactSide& self,
+                                     const ContactSide& other) {
+    TriggerContact contact{self.who.collider, other.who};
+    DeliverTo<TriggerListener>(self, contact, [&e](TriggerListener& l, const TriggerContact& c) {
+        switch (e.phase) {
+            case ContactPhase::Entered:
+                l.OnTriggerEntered(c);
+                break;
+            case ContactPhase::Staying:
+                l.OnTriggerStaying(c);
+                break;
+            case ContactPhase::Left:
+                l.OnTriggerLeft(c);
+                break;
+        }
+    });
+}
+
+void ContactDelivery::DeliverCollision(const ContactEvent& e, const ContactSide& self,
+                                       const ContactSide& other, Vec3 normal) {
+    CollisionContact contact{self.who.collider, other.who, e.pointWorld, normal,
+                             e.relativeSpeedMetresPerSecond};
+    DeliverTo<CollisionListener>(self, contact, [&e](CollisionListener& l, const CollisionContact& c) {
+        switch (e.phase) {
+            case ContactPhase::Entered:
+                l.OnCollisionEntered(c);
+                break;
+            case ContactPhase::Staying:
+                l.OnCollisionStaying(c);
+                break;
+            case ContactPhase::Left:
+                l.OnCollisionLeft(c);
+                break;
+        }
+    });
+}
+
+}  // namespace bw
