@@ -1,0 +1,25 @@
+#pragma once
+// An axis-aligned box: what the renderer culls with and what shadows are fitted around.
+#include <algorithm>
+
+#include "engine/core/math/Vec3.h"
+#include "engine/render/Mat4.h"
+
+namespace bw {
+
+struct Bounds {
+    Vec3 min{};
+    Vec3 max{};
+
+    Vec3 Center() const { return (min + max) * 0.5f; }
+    Vec3 Size() const { return max - min; }
+    void Encapsulate(Vec3 p) {
+        min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
+    }
+    /// The box around this one after `transform` (its eight corners moved, boxed again).
+    Bounds Transformed(const Mat4& transform) const;
+    bool operator==(const Bounds&) const = default;
+};
+
+}  // namespace bw

@@ -1,0 +1,304 @@
+#include "engine/render/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/AppServices.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/FrameUniforms.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/MeshPass.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OverlayPass.h"
+#include "engine/render/ParticlePass.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/RenderScale.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SeaPass.h"
+#include "engine/render/ShadowFit.h"
+#include "engine/render/ShadowMap.h"
+#include "engine/render/SkyPass.h"
+
+namespace bw {
+namespace {
+
+constexpr long kFramesBetweenSweeps = 120;  // freeing GPU copies of dead assets now and then is enough
+
+std::shared_ptr<Texture> WhitePixel() {
+    return std::make_shared<Texture>(Image{1, 1, {255, 255, 255, 255}});
+}
+
+// A round dot fading to its edge: what particles look like without a texture of their own.
+std::shared_ptr<Texture> SoftDot() {
+    constexpr int kSide = 32;
+    Image image{kSide, kSide, std::vector<std::uint8_t>(std::size_t(kSide) * kSide * 4, 255)};
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const float dx = (float(x) + 0.5f) / kSide * 2 - 1, dy = (float(y) + 0.5f) / kSide * 2 - 1;
+            const float fade = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            image.rgba[std::size_t(y * kSide + x) * 4 + 3] = std::uint8_t(255 * fade * fade);
+        }
+    return std::make_shared<Texture>(std::move(image));
+}
+
+Vec3 Rgb(Color c, float scale = 1) {
+    return {c.r * scale, c.g * scale, c.b * scale};
+}
+
+}  // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(Engine& engine, GlSurface& surface,
+                                               GlRendererSettings settings) {
+    if (!epoxy_is_desktop_gl() || epoxy_gl_version() < 33) {
+        Log::Error("Renderer: OpenGL 3.3 is needed, the context offers " +
+                   std::to_string(epoxy_gl_version()));
+        return nullptr;
+    }
+    std::unique_ptr<GlRenderer> renderer(new GlRenderer(engine, surface, settings));
+    std::string error;
+    if (!renderer->Build(error)) {
+        Log::Error("Renderer: " + error);
+        return nullptr;
+    }
+    const char* glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    Log::Info(std::string("Renderer: OpenGL on ") + (glRenderer ? glRenderer : "an unnamed device"));
+    return renderer;
+}
+
+GlRenderer::GlRenderer(Engine& engine, GlSurface& surface, GlRendererSettings settings)
+    : engine_(engine), surface_(surface), settings_(settings), white_(WhitePixel()), softDot_(SoftDot()) {}
+
+GlRenderer::~GlRenderer() = default;
+
+bool GlRenderer::Build(std::string& error) {
+    screenTarget_ = std::make_unique<RenderTarget>();
+    scaledTarget_ = std::make_unique<RenderTarget>();
+    shadowMap_ = std::make_unique<ShadowMap>(std::clamp(settings_.shadowMapTexels, 256, 8192));
+    meshPass_ = MeshPass::Create(error);
+    if (meshPass_) seaPass_ = SeaPass::Create(error);
+    if (seaPass_) skyPass_ = SkyPass::Create(error);
+    if (skyPass_) particlePass_ = ParticlePass::Create(error);
+    if (particlePass_) overlayPass_ = OverlayPass::Create(error);
+    return overlayPass_ != nullptr;
+}
+
+Vec2 GlRenderer::ScreenSizePixels() const {
+    const PixelSize size = surface_.DrawableSize();
+    return {float(size.width), float(size.height)};
+}
+
+const Atmosphere& GlRenderer::CurrentAtmosphere() const {
+    return gathered_.atmosphere ? *gathered_.atmosphere : defaultAtmosphere_;
+}
+
+void GlRenderer::Render(const Clock& clock) {
+    const long frames = stats_.frames + 1;
+    stats_ = {};
+    stats_.frames = frames;
+    timeSeconds_ = clock.Time();
+    surface_.Sync();
+    const PixelSize screen = surface_.DrawableSize();
+    if (screen.Empty()) {  // a minimised window
+        overlay_.Clear();
+        return;
+    }
+    const AppServices* services = engine_.GetSystem<AppServices>();
+    const QualitySettings quality = services ? services->Quality() : QualitySettings{};
+    gathered_.Collect(engine_);
+    PlaceMeshes();
+    shadowsThisFrame_ = false;
+
+    screenTarget_->Resize(screen);
+    const PixelSize sceneSize = ScaledRenderSize(screen, RenderScale());
+    RenderTarget& sceneTarget = sceneSize == screen ? *screenTarget_ : *scaledTarget_;
+    sceneTarget.Resize(sceneSize);
+    sceneTarget.Bind();
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (gathered_.cameras.empty() && !warnedNoCamera_)
+        Log::Warning("Renderer: no active camera; the scene is not drawn");
+    warnedNoCamera_ = gathered_.cameras.empty();
+    for (std::size_t i = 0; i < gathered_.cameras.size(); ++i)
+        DrawCamera(*gathered_.cameras[i], sceneTarget, i == 0, quality);
+    if (&sceneTarget != screenTarget_.get()) sceneTarget.CopyTo(screenTarget_->Framebuffer(), screen);
+
+    screenTarget_->Bind();
+    overlayPass_->Draw(overlay_, screen, overlayTextures_, overlayTextures_.Get(white_), stats_);
+    overlay_.Clear();
+    if (surface_.HasDefaultFramebuffer()) screenTarget_->CopyTo(0, screen);
+    surface_.Present();
+    drewFrame_ = true;
+    if (frames % kFramesBetweenSweeps == 0) {
+        meshes_.Sweep();
+        surfaceTextures_.Sweep();
+        overlayTextures_.Sweep();
+    }
+}
+
+void GlRenderer::PlaceMeshes() {
+    placed_.clear();
+    for (const MeshRenderer* renderer : gathered_.meshes) {
+        if (!renderer->mesh || renderer->mesh->Indices().empty()) continue;
+        const Mat4 model = renderer->ModelMatrix();
+        placed_.push_back({renderer, model, renderer->mesh->LocalBounds().Transformed(model)});
+    }
+}
+
+void GlRenderer::FillLighting(FrameUniforms& frame) const {
+    if (const DirectionalLight* light = gathered_.light) {
+        frame.lightDirection = light->Direction();
+        frame.lightColor = Rgb(light->color, light->intensity);
+        frame.ambientColor = Rgb(light->ambientColor);
+        frame.shadowStrength = std::clamp(light->shadowStrength, 0.0f, 1.0f);
+    } else {  // no light: surfaces show their own colour, the sun stays where a default sun would be
+        frame.lightDirection = Vec3{-0.4f, -0.6f, 0.7f}.Normalized();
+        frame.lightColor = {0, 0, 0};
+        frame.ambientColor = {1, 1, 1};
+    }
+    frame.shadows = shadowsThisFrame_;
+    frame.lightViewProjection = lightViewProjection_;
+    frame.shadowNormalOffsetMetres = 1.5f * shadowTexelMetres_;
+    frame.shadowMap = shadowMap_->Texture();
+    const Atmosphere& atmosphere = CurrentAtmosphere();
+    frame.fog = atmosphere.fog;
+    frame.fogColor = Rgb(atmosphere.fogColor);
+    frame.fogStartMetres = atmosphere.fogStartMetres;
+    frame.fogEndMetres = atmosphere.fogEndMetres;
+}
+
+void GlRenderer::DrawShadowMap(const FrameUniforms& frame, const Camera& camera, float aspect) {
+    const DirectionalLight& light = *gathered_.light;
+    ShadowView view;
+    view.cameraPosition = frame.cameraPosition;
+    view.cameraRotation = camera.transform().Rotation();
+    view.verticalFovDegrees = camera.fieldOfViewDegrees;
+    view.aspect = aspect;
+    view.nearDistance = camera.nearClip;
+    view.shadowDistance = std::min(light.shadowDistanceMetres, camera.farClip);
+    view.lightDirection = light.Direction();
+    view.casterReachMetres = settings_.shadowCasterReachMetres;
+    view.mapSizeTexels = shadowMap_->SizeTexels();
+    const ShadowBox box = FitShadowBox(view);
+    lightViewProjection_ = box.worldToClip;
+    shadowTexelMetres_ = box.texelMetres;
+
+    const Frustum lightView(lightViewProjection_);
+    shadowItems_.clear();
+    for (int i = 0; i < int(placed_.size()); ++i) {
+        const SceneMesh& m = placed_[std::size_t(i)];
+        const Material* material = m.renderer->material.get();
+        if (!m.renderer->castShadows || (material && material->transparent) ||
+            !lightView.Intersects(m.worldBounds))
+            continue;
+        shadowItems_.push_back({m.renderer->mesh.get(), material, false, 0, i});
+    }
+    const std::vector<DrawBatch> batches = PlanDrawBatches(shadowItems_);
+    meshPass_->Prepare(shadowItems_, placed_);
+    shadowMap_->BeginDrawing();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);  // keeps lit surfaces from shadowing themselves
+    meshPass_->DrawDepth(shadowItems_, batches, placed_, lightViewProjection_, meshes_, stats_);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    shadowsThisFrame_ = true;
+}
+
+void GlRenderer::DrawCamera(const Camera& camera, const RenderTarget& target, bool firstCamera,
+                            const QualitySettings& quality) {
+    const Rect viewport = camera.PixelViewport({float(target.Size().width), float(target.Size().height)});
+    const int x = int(std::lround(viewport.x)), y = int(std::lround(viewport.y));
+    const int w = int(std::lround(viewport.x + viewport.width)) - x,
+              h = int(std::lround(viewport.y + viewport.height)) - y;
+    if (w <= 0 || h <= 0) return;
+    ++stats_.cameras;
+    const float aspect = float(w) / float(h);
+    FrameUniforms frame;
+    frame.view = camera.ViewMatrix();
+    frame.projection = camera.ProjectionMatrix(aspect);
+    frame.viewProjection = frame.projection * frame.view;
+    frame.cameraPosition = camera.transform().Position();
+    frame.timeSeconds = float(timeSeconds_);
+    const DirectionalLight* light = gathered_.light;
+    if (firstCamera && light && light->castShadows && quality.shadows) DrawShadowMap(frame, camera, aspect);
+    FillLighting(frame);
+
+    const Frustum view(frame.viewProjection);
+    items_.clear();
+    for (int i = 0; i < int(placed_.size()); ++i) {
+        const SceneMesh& m = placed_[std::size_t(i)];
+        if (!view.Intersects(m.worldBounds)) {
+            ++stats_.meshesCulled;
+            continue;
+        }
+        const Material* material = m.renderer->material.get();
+        items_.push_back({m.renderer->mesh.get(), material, material && material->transparent,
+                          Distance(m.worldBounds.Center(), frame.cameraPosition), i});
+    }
+    const std::vector<DrawBatch> batches = PlanDrawBatches(items_);
+    meshPass_->Prepare(items_, placed_);
+
+    target.Bind();
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    if (camera.clear == CameraClear::SolidColor) {
+        glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);  // the sky covers every pixel left uncovered
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // the view flips Z (see Mat4), so faces wound per Mesh's rule come out clockwise
+    glDisable(GL_BLEND);
+
+    const int halvings = quality.textureLimit;
+    meshPass_->DrawSurfaces(items_, batches, false, placed_, frame, meshes_, surfaceTextures_, halvings,
+                            stats_);
+    for (const SeaSurface* sea : gathered_.seas) {
+        seaPass_->Draw(*sea, frame, meshes_, surfaceTextures_, halvings);
+        ++stats_.drawCalls;
+    }
+    if (camera.clear == CameraClear::Sky) {
+        skyPass_->Draw(frame, CurrentAtmosphere(), -frame.lightDirection);
+        ++stats_.drawCalls;
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    meshPass_->DrawSurfaces(items_, batches, true, placed_, frame, meshes_, surfaceTextures_, halvings,
+                            stats_);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    particlePass_->Draw(gathered_.particles, frame, surfaceTextures_, halvings,
+                        surfaceTextures_.Get(softDot_), stats_);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+Image GlRenderer::CaptureFrame() const {
+    return drewFrame_ ? screenTarget_->ReadColor() : Image{};
+}
+
+bool GlRenderer::SaveScreenshot(const std::filesystem::path& file) {
+    std::string error;
+    if (!SavePng(CaptureFrame(), file, error)) {
+        Log::Error("Screenshot: " + error);
+        return false;
+    }
+    Log::Info("Screenshot written to " + file.string());
+    return true;
+}
+
+}  // namespace bw

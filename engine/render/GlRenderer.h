@@ -1,0 +1,90 @@
+#pragma once
+// The OpenGL 3.3 renderer. Each frame, for every camera in depth order: the shadow map (first
+// camera only), opaque meshes in instanced batches, the sea, the sky behind them, then transparent
+// meshes and particles; the scene is drawn at the render scale and stretched to the screen, the
+// 2D overlay goes on top at full resolution, and the frame is shown. docs/rendering.md has more.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Atmosphere.h"
+#include "engine/render/DrawBatches.h"
+#include "engine/render/GlMeshCache.h"
+#include "engine/render/GlSurface.h"
+#include "engine/render/GlTextureCache.h"
+#include "engine/render/RenderGather.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneMesh.h"
+
+namespace bw {
+
+class Camera;
+class MeshPass;
+class OverlayPass;
+class ParticlePass;
+class RenderTarget;
+class SeaPass;
+class ShadowMap;
+class SkyPass;
+struct FrameUniforms;
+struct QualitySettings;
+
+struct GlRendererSettings {
+    int shadowMapTexels = 1024;              // side of the square shadow map
+    float shadowCasterReachMetres = 100.0f;  // how far towards the light shadow casters are caught
+};
+
+class GlRenderer final : public Renderer {
+public:
+    /// Draws `engine`'s scenes into `surface`, whose context must be current; both outlive the
+    /// renderer. Null (logged) when the context is older than OpenGL 3.3 or a shader does not build.
+    static std::unique_ptr<GlRenderer> Create(Engine& engine, GlSurface& surface,
+                                              GlRendererSettings settings = {});
+    ~GlRenderer() override;
+
+    void Render(const Clock& clock) override;
+    Vec2 ScreenSizePixels() const override;
+    bool SaveScreenshot(const std::filesystem::path& file) override;
+    /// The last frame as shown, rows from the top; empty before the first frame.
+    Image CaptureFrame() const;
+
+private:
+    GlRenderer(Engine& engine, GlSurface& surface, GlRendererSettings settings);
+    bool Build(std::string& error);
+    void PlaceMeshes();
+    void DrawCamera(const Camera& camera, const RenderTarget& target, bool firstCamera,
+                    const QualitySettings& quality);
+    void DrawShadowMap(const FrameUniforms& frame, const Camera& camera, float aspect);
+    void FillLighting(FrameUniforms& frame) const;
+    const Atmosphere& CurrentAtmosphere() const;
+
+    Engine& engine_;
+    GlSurface& surface_;
+    GlRendererSettings settings_;
+    RenderGather gathered_;
+    std::vector<SceneMesh> placed_;  // gathered_.meshes placed for this frame
+    Atmosphere defaultAtmosphere_;   // for scenes without one
+    double timeSeconds_ = 0;
+    std::vector<DrawItem> items_;        // reused every camera
+    std::vector<DrawItem> shadowItems_;  // reused every frame
+    bool shadowsThisFrame_ = false;      // the shadow map holds this frame's casters
+    Mat4 lightViewProjection_;           // how the shadow map sees the world this frame
+    float shadowTexelMetres_ = 0;
+
+    GlMeshCache meshes_;
+    GlTextureCache surfaceTextures_{TextureUse::Surface};
+    GlTextureCache overlayTextures_{TextureUse::Overlay};
+    std::shared_ptr<Texture> white_, softDot_;
+    std::unique_ptr<RenderTarget> screenTarget_;  // the frame at full resolution, overlay included
+    std::unique_ptr<RenderTarget> scaledTarget_;  // the scene below full render scale
+    std::unique_ptr<ShadowMap> shadowMap_;
+    std::unique_ptr<MeshPass> meshPass_;
+    std::unique_ptr<SeaPass> seaPass_;
+    std::unique_ptr<SkyPass> skyPass_;
+    std::unique_ptr<ParticlePass> particlePass_;
+    std::unique_ptr<OverlayPass> overlayPass_;
+    bool drewFrame_ = false;
+    bool warnedNoCamera_ = false;
+};
+
+}  // namespace bw

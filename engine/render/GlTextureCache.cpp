@@ -1,0 +1,54 @@
+#include "engine/render/GlTextureCache.h"
+
+#include "engine/render/ImageOps.h"
+
+namespace bw {
+
+GlTextureCache::~GlTextureCache() {
+    for (auto& [unused, entry] : entries_) glDeleteTextures(1, &entry.gl);
+}
+
+GLuint GlTextureCache::Get(const std::shared_ptr<Texture>& texture, int halvings) {
+    if (!texture || texture->Pixels().Empty()) return 0;
+    if (use_ == TextureUse::Overlay) halvings = 0;
+    Entry& entry = entries_[texture.get()];
+    const bool fresh = entry.gl == 0 || entry.texture.expired();
+    if (fresh || entry.revision != texture->Revision() || entry.halvings != halvings) {
+        entry.texture = texture;
+        entry.revision = texture->Revision();
+        entry.halvings = halvings;
+        Upload(*texture, entry);
+    }
+    return entry.gl;
+}
+
+void GlTextureCache::Upload(const Texture& texture, Entry& entry) {
+    if (entry.gl == 0) glGenTextures(1, &entry.gl);
+    glBindTexture(GL_TEXTURE_2D, entry.gl);
+    // Images keep rows from the top; OpenGL's first row sits at v = 0, the bottom.
+    Image image = DownsampleImage(texture.Pixels(), entry.halvings);
+    FlipRows(image);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.rgba.data());
+    const bool surface = use_ == TextureUse::Surface;
+    if (surface) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, surface ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const GLint wrap = surface ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void GlTextureCache::Sweep() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.texture.expired()) {
+            glDeleteTextures(1, &it->second.gl);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace bw

@@ -1,0 +1,43 @@
+#pragma once
+// The GPU copies of textures, uploaded on first use and again when the texture's revision rises or
+// the resolution limit changes; copies of textures that no longer exist are freed by Sweep.
+#include <epoxy/gl.h>
+
+#include <map>
+#include <memory>
+
+#include "engine/render/Texture.h"
+
+namespace bw {
+
+enum class TextureUse {
+    Surface,  // 3D surfaces: repeats, mipmaps, follows the quality setting's resolution limit
+    Overlay,  // the 2D layer: clamped at the edges, always full resolution
+};
+
+class GlTextureCache {
+public:
+    explicit GlTextureCache(TextureUse use) : use_(use) {}
+    ~GlTextureCache();
+    GlTextureCache(const GlTextureCache&) = delete;
+    GlTextureCache& operator=(const GlTextureCache&) = delete;
+
+    /// The texture's GPU copy with each side halved `halvings` times (Surface use only); 0 for an
+    /// empty texture.
+    GLuint Get(const std::shared_ptr<Texture>& texture, int halvings = 0);
+    void Sweep();
+
+private:
+    struct Entry {
+        std::weak_ptr<Texture> texture;
+        unsigned revision = 0;
+        int halvings = 0;
+        GLuint gl = 0;
+    };
+    void Upload(const Texture& texture, Entry& entry);
+
+    TextureUse use_;
+    std::map<const Texture*, Entry> entries_;
+};
+
+}  // namespace bw

@@ -1,0 +1,50 @@
+#include "engine/render/Mesh.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/render/MeshDocument.h"
+
+namespace bw {
+
+Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices) {
+    SetGeometry(std::move(vertices), std::move(indices));
+}
+
+void Mesh::SetGeometry(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices) {
+    ++revision_;
+    const bool badCount = indices.size() % 3 != 0;
+    bool outOfRange = false;
+    for (std::uint32_t i : indices) outOfRange = outOfRange || i >= vertices.size();
+    if (badCount || outOfRange) {
+        Log::Error(
+            "Mesh" + (Path().empty() ? std::string() : " '" + Path() + "'") + ": " +
+            (badCount ? "index count is not a multiple of three" : "an index points past the vertices") +
+            "; the mesh is left empty");
+        vertices.clear();
+        indices.clear();
+    }
+    vertices_ = std::move(vertices);
+    indices_ = std::move(indices);
+    bounds_ = {};
+    if (vertices_.empty()) return;
+    bounds_ = {vertices_[0].position, vertices_[0].position};
+    for (const MeshVertex& v : vertices_) bounds_.Encapsulate(v.position);
+}
+
+std::shared_ptr<Mesh> Mesh::LoadAsset(AssetStore&, const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = "cannot open the file";
+        return nullptr;
+    }
+    const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    if (document.is_discarded()) {
+        error = "not valid JSON";
+        return nullptr;
+    }
+    return ReadMeshDocument(document, error);
+}
+
+}  // namespace bw

@@ -1,0 +1,131 @@
+#include "engine/render/MeshPass.h"
+
+#include "engine/render/MeshRenderer.h"
+
+namespace bw {
+namespace {
+
+const char* const kInstancedVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
+uniform mat4 uViewProjection;
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vShadowPosition;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vWorldPosition = world.xyz;
+    vNormal = aNormalMatrix * aNormal;
+    vUv = aUv;
+    vShadowPosition = ShadowPosition(world.xyz, normalize(vNormal));
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kSurfaceFragment = R"(
+uniform vec4 uColor;
+uniform int uTextured;
+uniform sampler2D uTexture;
+uniform vec2 uTextureOffset;
+uniform vec2 uTextureScale;
+uniform int uUnlit;
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vShadowPosition;
+out vec4 fragColor;
+void main() {
+    vec4 albedo = uColor;
+    if (uTextured != 0) albedo *= texture(uTexture, vUv * uTextureScale + uTextureOffset);
+    vec3 color = albedo.rgb;
+    if (uUnlit == 0) color = Lit(albedo.rgb, normalize(vNormal), ShadowVisibility(vShadowPosition));
+    fragColor = vec4(Fogged(color, vWorldPosition), albedo.a);
+}
+)";
+
+const char* const kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 aModel;
+uniform mat4 uLightViewProjection;
+void main() { gl_Position = uLightViewProjection * aModel * vec4(aPosition, 1.0); }
+)";
+
+const char* const kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+}  // namespace
+
+std::unique_ptr<MeshPass> MeshPass::Create(std::string& error) {
+    const std::string vertex = std::string("#version 330 core\n") + kShadowPositionGlsl + kInstancedVertex;
+    const std::string fragment = std::string("#version 330 core\n") + kSurfaceLightingGlsl + kSurfaceFragment;
+    auto surface = GlProgram::Build("mesh surface", vertex.c_str(), fragment.c_str(), error);
+    auto depth = surface ? GlProgram::Build("mesh depth", kDepthVertex, kDepthFragment, error) : nullptr;
+    if (!depth) return nullptr;
+    return std::unique_ptr<MeshPass>(new MeshPass(std::move(surface), std::move(depth)));
+}
+
+void MeshPass::Prepare(const std::vector<DrawItem>& items, const std::vector<SceneMesh>& meshes) {
+    staging_.clear();
+    for (const DrawItem& item : items)
+        staging_.push_back(InstanceData::From(meshes[std::size_t(item.source)].model));
+    instances_.Upload(staging_);
+}
+
+void MeshPass::ApplyMaterial(const Material& material, GlTextureCache& textures, int textureHalvings) {
+    const GLuint texture = textures.Get(material.texture, textureHalvings);
+    surface_->Set("uColor", material.color);
+    surface_->Set("uTextured", texture ? 1 : 0);
+    surface_->Set("uTextureOffset", material.textureOffset);
+    surface_->Set("uTextureScale", material.textureScale);
+    surface_->Set("uUnlit", material.unlit ? 1 : 0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void MeshPass::DrawSurfaces(const std::vector<DrawItem>& items, const std::vector<DrawBatch>& batches,
+                            bool transparent, const std::vector<SceneMesh>& meshes,
+                            const FrameUniforms& frame, GlMeshCache& meshCache, GlTextureCache& textures,
+                            int textureHalvings, RenderStats& stats) {
+    surface_->Use();
+    surface_->Set("uViewProjection", frame.viewProjection);
+    surface_->Set("uTexture", 0);
+    ApplySurfaceLighting(*surface_, frame);
+    const Material* applied = nullptr;
+    for (const DrawBatch& batch : batches) {
+        const DrawItem& first = items[std::size_t(batch.first)];
+        if (first.transparent != transparent) continue;
+        const MeshRenderer& renderer = *meshes[std::size_t(first.source)].renderer;
+        const GlMesh* gl = meshCache.Bind(renderer.mesh);
+        if (!gl) continue;
+        const Material& material = renderer.material ? *renderer.material : plain_;
+        if (&material != applied) ApplyMaterial(material, textures, textureHalvings);
+        applied = &material;
+        instances_.Attach(batch.first);
+        glDrawElementsInstanced(GL_TRIANGLES, gl->indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
+        ++stats.drawCalls;
+        stats.meshesDrawn += batch.count;
+        stats.trianglesDrawn += batch.count * gl->indexCount / 3;
+    }
+}
+
+void MeshPass::DrawDepth(const std::vector<DrawItem>& items, const std::vector<DrawBatch>& batches,
+                         const std::vector<SceneMesh>& meshes, const Mat4& lightViewProjection,
+                         GlMeshCache& meshCache, RenderStats& stats) {
+    depth_->Use();
+    depth_->Set("uLightViewProjection", lightViewProjection);
+    for (const DrawBatch& batch : batches) {
+        const GlMesh* gl =
+            meshCache.Bind(meshes[std::size_t(items[std::size_t(batch.first)].source)].renderer->mesh);
+        if (!gl) continue;
+        instances_.Attach(batch.first);
+        glDrawElementsInstanced(GL_TRIANGLES, gl->indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
+        ++stats.drawCalls;
+        stats.shadowCasters += batch.count;
+    }
+}
+
+}  // namespace bw

@@ -1,0 +1,109 @@
+#include "engine/render/SeaPass.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "engine/render/MeshShapes.h"
+
+namespace bw {
+namespace {
+
+const char* const kVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uViewProjection;
+uniform vec3 uSeaCentre;
+uniform float uExtent;
+out vec3 vWorldPosition;
+out vec4 vShadowPosition;
+void main() {
+    vec3 world = vec3(uSeaCentre.x + aPosition.x * 2.0 * uExtent, uSeaCentre.y, uSeaCentre.z + aPosition.z * 2.0 * uExtent);
+    vWorldPosition = world;
+    vShadowPosition = ShadowPosition(world, vec3(0.0, 1.0, 0.0));
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kFragment = R"(
+uniform float uTime;
+uniform float uWaveHeight;
+uniform float uWaveLength;
+uniform float uWaveSpeed;
+uniform vec4 uDeepColor;
+uniform vec4 uShallowColor;
+uniform int uTextured;
+uniform sampler2D uTexture;
+uniform float uTileMetres;
+uniform vec2 uScroll;
+in vec3 vWorldPosition;
+in vec4 vShadowPosition;
+out vec4 fragColor;
+
+vec3 WaveNormal(vec2 p, float distanceMetres) {
+    const vec2 directions[3] = vec2[3](vec2(1.0, 0.0), vec2(0.6, 0.8), vec2(-0.45, 0.89));
+    vec2 slope = vec2(0.0);
+    for (int i = 0; i < 3; ++i) {
+        float len = uWaveLength / float(1 + i * i);  // 1, 1/2, 1/5 of the longest
+        float k = 6.2831853 / len;
+        float amplitude = 0.5 * uWaveHeight * len / uWaveLength;
+        float phase = k * (dot(directions[i], p) - uWaveSpeed * sqrt(len / uWaveLength) * uTime);
+        slope += directions[i] * (k * amplitude * cos(phase));
+    }
+    slope /= 1.0 + distanceMetres / 25.0;  // far waves would only shimmer below a pixel
+    return normalize(vec3(-slope.x, 1.0, -slope.y));
+}
+
+void main() {
+    vec3 toEye = uCameraPosition - vWorldPosition;
+    float distanceMetres = length(toEye);
+    toEye /= max(distanceMetres, 0.001);
+    vec3 n = WaveNormal(vWorldPosition.xz, distanceMetres);
+    float grazing = 1.0 - max(dot(n, toEye), 0.0);
+    grazing *= grazing;
+    grazing *= grazing;
+    vec3 water = mix(uDeepColor.rgb, uShallowColor.rgb, grazing);
+    if (uTextured != 0) water *= texture(uTexture, vWorldPosition.xz / uTileMetres + uScroll * uTime).rgb;
+    float visibility = ShadowVisibility(vShadowPosition);
+    vec3 color = Lit(water, n, visibility);
+    float glint = pow(max(dot(reflect(uLightDirection, n), toEye), 0.0), 120.0);
+    color += uLightColor * glint * mix(1.0, visibility, uShadowStrength);
+    fragColor = vec4(Fogged(color, vWorldPosition), 1.0);
+}
+)";
+
+}  // namespace
+
+std::unique_ptr<SeaPass> SeaPass::Create(std::string& error) {
+    const std::string vertex = std::string("#version 330 core\n") + kShadowPositionGlsl + kVertex;
+    const std::string fragment = std::string("#version 330 core\n") + kSurfaceLightingGlsl + kFragment;
+    auto program = GlProgram::Build("sea", vertex.c_str(), fragment.c_str(), error);
+    return program ? std::unique_ptr<SeaPass>(new SeaPass(std::move(program))) : nullptr;
+}
+
+SeaPass::SeaPass(std::unique_ptr<GlProgram> program)
+    : program_(std::move(program)), grid_(MeshShapes::Plane({1, 1}, 16)) {}
+
+void SeaPass::Draw(const SeaSurface& sea, const FrameUniforms& frame, GlMeshCache& meshes,
+                   GlTextureCache& textures, int textureHalvings) {
+    const GlMesh* gl = meshes.Bind(grid_);
+    program_->Use();
+    program_->Set("uViewProjection", frame.viewProjection);
+    ApplySurfaceLighting(*program_, frame);
+    program_->Set("uSeaCentre",
+                  Vec3{frame.cameraPosition.x, sea.transform().Position().y, frame.cameraPosition.z});
+    program_->Set("uExtent", sea.extentMetres);
+    program_->Set("uTime", frame.timeSeconds);
+    program_->Set("uWaveHeight", sea.waveHeightMetres);
+    program_->Set("uWaveLength", std::max(sea.waveLengthMetres, 0.1f));
+    program_->Set("uWaveSpeed", sea.waveSpeed);
+    program_->Set("uDeepColor", sea.deepColor);
+    program_->Set("uShallowColor", sea.shallowColor);
+    const GLuint texture = textures.Get(sea.texture, textureHalvings);
+    program_->Set("uTextured", texture ? 1 : 0);
+    program_->Set("uTexture", 0);
+    program_->Set("uTileMetres", std::max(sea.textureTileMetres, 0.01f));
+    program_->Set("uScroll", sea.textureScrollPerSecond);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glDrawElements(GL_TRIANGLES, gl->indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+}  // namespace bw

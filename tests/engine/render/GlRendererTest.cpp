@@ -1,0 +1,190 @@
+// The OpenGL path end to end: a scene with sky, sea, lit meshes with a shadow and overlay quads is
+// drawn and regions of the picture are checked. Runs wherever an OpenGL 3.3 context can be made.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/RecordingServices.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshShapes.h"
+#include "engine/render/SeaSurface.h"
+#include "tests/engine/render/GlTestSurface.h"
+
+namespace bw::test {
+namespace {
+
+constexpr PixelSize kScreen{320, 180};
+
+struct Rgb {
+    int r, g, b;
+    int Brightness() const { return r + g + b; }
+};
+
+class GlRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string whyNot;
+        surface = OpenTestSurface(kScreen, whyNot);
+        if (!surface) GTEST_SKIP() << whyNot;
+        engine = std::make_unique<Engine>();
+        services = &engine->AddSystem(std::make_unique<RecordingServices>());
+        auto created = GlRenderer::Create(*engine, *surface);
+        ASSERT_NE(created, nullptr);
+        renderer = &engine->AddSystem(std::move(created));
+        BuildScene();
+    }
+
+    void BuildScene() {
+        SceneObject& eye = engine->CreateObject("Camera");
+        eye.transform().SetPosition({0, 4, -12});
+        eye.transform().LookAt({0, 0, 10});
+        camera = &eye.Add<Camera>();
+
+        Atmosphere& air = engine->CreateObject("Air").Add<Atmosphere>();
+        air.skyTopColor = {0.9f, 0.1f, 0.1f, 1};
+        air.skyHorizonColor = {0.9f, 0.2f, 0.1f, 1};
+        air.fog = false;
+
+        SeaSurface& sea = engine->CreateObject("Sea").Add<SeaSurface>();
+        sea.deepColor = {0.05f, 0.6f, 0.1f, 1};
+        sea.shallowColor = {0.05f, 0.7f, 0.15f, 1};
+        sea.waveHeightMetres = 0.02f;
+
+        SceneObject& sun = engine->CreateObject("Sun");
+        sun.transform().LookAt(sunDirection);
+        DirectionalLight& light = sun.Add<DirectionalLight>();
+        light.color = {1, 1, 1, 1};
+        light.ambientColor = {0.3f, 0.3f, 0.3f, 1};
+        light.shadowStrength = 1;
+
+        auto grey = std::make_shared<Material>();
+        grey->color = {0.8f, 0.8f, 0.8f, 1};
+        AddMesh("Platform", MeshShapes::Box({16, 1, 16}), grey, {0, 0, 10});
+        AddMesh("Tower", MeshShapes::Box({2, 6, 2}), grey, towerCentre);
+        AddMesh("Ball", MeshShapes::Sphere(1), grey, {-4, 1.5f, 14});
+        AddMesh("Post", MeshShapes::Cylinder(0.5f, 2), grey, {-5, 1.5f, 6});
+
+        OverlayQuad plain;
+        plain.screenRect = {20, 20, 60, 40};
+        plain.color = {1, 0, 1, 1};
+        OverlayQuad textured;
+        textured.screenRect = {100, 20, 40, 40};
+        textured.texture = std::make_shared<Texture>(Image{2, 2, std::vector<std::uint8_t>(16, 255)});
+        textured.color = {0, 1, 1, 1};
+        overlay = {plain, textured};
+    }
+
+    void AddMesh(const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, Vec3 at) {
+        SceneObject& o = engine->CreateObject(name);
+        o.transform().SetPosition(at);
+        MeshRenderer& r = o.Add<MeshRenderer>();
+        r.mesh = std::move(mesh);
+        r.material = std::move(material);
+    }
+
+    /// Draws one frame with the overlay quads and returns the picture.
+    Image DrawFrame() {
+        for (const OverlayQuad& q : overlay) renderer->Overlay().Add(q);
+        engine->RunFrame(1.0 / 60);
+        return renderer->CaptureFrame();
+    }
+
+    static Rgb At(const Image& image, Vec2 pixelBottomLeft) {
+        const int x = int(pixelBottomLeft.x), y = image.height - 1 - int(pixelBottomLeft.y);
+        const std::size_t i = (std::size_t(y) * std::size_t(image.width) + std::size_t(x)) * 4;
+        return {image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]};
+    }
+
+    Vec2 PixelOf(Vec3 world) const {
+        const Vec3 p = camera->WorldToScreenPoint(world, {float(kScreen.width), float(kScreen.height)});
+        return {p.x, p.y};
+    }
+
+    // Where the line from the tower's middle along the light meets the platform's top (y = 0.5).
+    Vec3 ShadowPoint() const {
+        const Vec3 d = sunDirection.Normalized();
+        return towerCentre + d * ((0.5f - towerCentre.y) / d.y);
+    }
+
+    const Vec3 sunDirection{0.6f, -1.0f, 0.2f};
+    const Vec3 towerCentre{2, 3.5f, 10};
+    const Vec3 litPoint{-3, 0.5f, 5};  // platform top, away from the shadows
+    const Vec3 seaPoint{0, 0, -3};     // between the camera and the platform
+
+    std::unique_ptr<GlSurface> surface;
+    std::unique_ptr<Engine> engine;
+    RecordingServices* services = nullptr;
+    GlRenderer* renderer = nullptr;
+    Camera* camera = nullptr;
+    std::vector<OverlayQuad> overlay;
+};
+
+TEST_F(GlRendererTest, DrawsSkySeaLitShadowedMeshesAndOverlay) {
+    const Image frame = DrawFrame();
+    ASSERT_EQ(frame.width, kScreen.width);
+    ASSERT_EQ(frame.height, kScreen.height);
+
+    const Rgb sky = At(frame, {kScreen.width / 2.0f, kScreen.height - 3.0f});
+    EXPECT_GT(sky.r, 180);
+    EXPECT_LT(sky.g, 90) << "sky above the horizon";
+    const Rgb sea = At(frame, PixelOf(seaPoint));
+    EXPECT_GT(sea.g, 2 * sea.r) << "sea below the horizon";
+    EXPECT_GT(sea.g, 2 * sea.b);
+
+    const Rgb lit = At(frame, PixelOf(litPoint)), shadow = At(frame, PixelOf(ShadowPoint()));
+    EXPECT_GT(lit.Brightness(), 400) << "the platform faces the light";
+    EXPECT_LT(shadow.Brightness(), lit.Brightness() / 2) << "the tower's shadow lies on it";
+
+    const Rgb magenta = At(frame, {50, 40}), cyan = At(frame, {120, 40});
+    EXPECT_NEAR(magenta.r, 255, 2);
+    EXPECT_NEAR(magenta.g, 0, 2);
+    EXPECT_NEAR(magenta.b, 255, 2);
+    EXPECT_NEAR(cyan.r, 0, 2);
+    EXPECT_NEAR(cyan.g, 255, 2);
+    EXPECT_NEAR(cyan.b, 255, 2);
+    EXPECT_TRUE(renderer->Overlay().Quads().empty()) << "drawn, then cleared";
+    EXPECT_GT(renderer->Stats().shadowCasters, 0);
+    EXPECT_EQ(renderer->Stats().overlayQuads, 2);
+}
+
+TEST_F(GlRendererTest, QualityWithoutShadowsLightsTheShadowedGround) {
+    services->SetQuality({.textureLimit = 0, .shadows = false});
+    const Image frame = DrawFrame();
+    const Rgb lit = At(frame, PixelOf(litPoint)), unshadowed = At(frame, PixelOf(ShadowPoint()));
+    EXPECT_NEAR(unshadowed.Brightness(), lit.Brightness(), 30);
+    EXPECT_EQ(renderer->Stats().shadowCasters, 0);
+}
+
+TEST_F(GlRendererTest, HalfRenderScaleKeepsTheOverlaySharpAndTheSceneInPlace) {
+    renderer->SetRenderScale(0.5f);
+    const Image frame = DrawFrame();
+    EXPECT_GT(At(frame, {kScreen.width / 2.0f, kScreen.height - 3.0f}).r, 180);
+    EXPECT_GT(At(frame, PixelOf(seaPoint)).g, 120);
+    const Rgb edge = At(frame, {20.5f, 20.5f});  // the quad's first pixel, exactly
+    EXPECT_NEAR(edge.r, 255, 2);
+    EXPECT_NEAR(edge.g, 0, 2);
+}
+
+TEST_F(GlRendererTest, ScreenshotIsAPngOfTheLastFrame) {
+    const Image frame = DrawFrame();
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "breakwater-render-test.png";
+    ASSERT_TRUE(renderer->SaveScreenshot(file));
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(w, kScreen.width);
+    EXPECT_EQ(h, kScreen.height);
+    EXPECT_TRUE(std::equal(frame.rgba.begin(), frame.rgba.end(), pixels));
+    stbi_image_free(pixels);
+    std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace bw::test

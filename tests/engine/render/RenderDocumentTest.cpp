@@ -1,0 +1,65 @@
+// Render behaviours and render assets as scene documents name them.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RegisterRenderBehaviours.h"
+#include "tests/engine/core/AssetFolder.h"
+
+namespace bw::test {
+namespace {
+
+class RenderDocumentTest : public ::testing::Test {
+protected:
+    RenderDocumentTest() { RegisterRenderBehaviours(); }
+
+    std::string LoadScene(const std::string& text) {
+        folder.Write("scenes/test.json", text);
+        LogCapture log;
+        engine.scenes().LoadFileAsync((folder.Root() / "scenes/test.json").string());
+        engine.RunFrame(1.0 / 60);
+        for (const auto& line : log.Lines())
+            if (line.severity == LogSeverity::Error) return line.text;
+        return {};
+    }
+
+    AssetFolder folder;
+    Engine engine{EngineSettings{folder.Root()}};
+};
+
+TEST_F(RenderDocumentTest, FillsRenderBehavioursAndLoadsMeshAndMaterialAssets) {
+    folder.Write("meshes/ramp.json", R"({"shape": "wedge", "size": [4, 1, 8]})");
+    folder.Write("materials/road.json", R"({"color": "#808080", "textureScale": [1, 10], "unlit": true})");
+    ASSERT_EQ(LoadScene(R"({"objects": [
+        {"name": "Eye", "components": [{"type": "Camera", "fields": {
+            "depth": 2, "fieldOfViewDegrees": 70, "clear": "SolidColor", "viewportSize": [0.5, 1]}}]},
+        {"name": "Ramp", "components": [{"type": "MeshRenderer", "fields": {
+            "mesh": "meshes/ramp.json", "material": "materials/road.json", "castShadows": false}}]},
+        {"name": "Smoke", "components": [{"type": "ParticleSystem", "fields": {"emissionRate": 30, "gravity": [0, 1, 0]}}]}]})"),
+              "");
+    const Camera* camera = engine.FindObject("Eye")->Get<Camera>();
+    EXPECT_EQ(camera->depth, 2);
+    EXPECT_EQ(camera->clear, CameraClear::SolidColor);
+    EXPECT_EQ(camera->viewportSize, (Vec2{0.5f, 1}));
+    const MeshRenderer* ramp = engine.FindObject("Ramp")->Get<MeshRenderer>();
+    ASSERT_TRUE(ramp->mesh && ramp->material);
+    EXPECT_EQ(ramp->mesh->LocalBounds().Size(), (Vec3{4, 1, 8}));
+    EXPECT_TRUE(ramp->material->unlit);
+    EXPECT_EQ(ramp->material->textureScale, (Vec2{1, 10}));
+    EXPECT_FALSE(ramp->castShadows);
+    EXPECT_TRUE(engine.FindObject("Smoke")->Get<ParticleSystem>()->IsEmitting());
+}
+
+TEST_F(RenderDocumentTest, BadMaterialNamesTheFieldAndTheDocument) {
+    folder.Write("materials/odd.json", R"({"colour": [1, 0, 0]})");
+    const std::string error = LoadScene(R"({"objects": [{"name": "Box", "components": [
+        {"type": "MeshRenderer", "fields": {"material": "materials/odd.json"}}]}]})");
+    EXPECT_NE(error.find("test.json"), std::string::npos) << error;
+    EXPECT_NE(error.find("'colour': not a material field"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace bw::test

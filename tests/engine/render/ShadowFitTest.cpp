@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/render/ShadowFit.h"
+
+namespace bw::test {
+namespace {
+
+bool InsideClipBox(const Mat4& m, Vec3 world) {
+    const Vec3 p = m.TransformPoint(world);
+    return std::abs(p.x) <= 1.0001f && std::abs(p.y) <= 1.0001f && std::abs(p.z) <= 1.0001f;
+}
+
+struct LightCase {
+    const char* name;
+    Vec3 lightDirection;
+};
+
+class ShadowFitTest : public ::testing::TestWithParam<LightCase> {};
+
+TEST_P(ShadowFitTest, HoldsTheShadowedViewAndCastersTowardsTheLight) {
+    ShadowView view;
+    view.cameraPosition = {30, 8, -40};
+    view.cameraRotation = Quat::FromEuler(15, 40, 0);
+    view.aspect = 16.0f / 9;
+    view.lightDirection = GetParam().lightDirection.Normalized();
+    const ShadowBox box = FitShadowBox(view);
+    EXPECT_GT(box.texelMetres, 0);
+
+    std::minstd_rand random(7);
+    std::uniform_real_distribution<float> unit(-1, 1), depth(view.nearDistance, view.shadowDistance);
+    const float tanHalf = std::tan(view.verticalFovDegrees * 3.14159265f / 360);
+    for (int i = 0; i < 500; ++i) {
+        const float d = depth(random);
+        const Vec3 local{unit(random) * d * tanHalf * view.aspect, unit(random) * d * tanHalf, d};
+        const Vec3 seen = view.cameraPosition + view.cameraRotation * local;
+        ASSERT_TRUE(InsideClipBox(box.worldToClip, seen)) << "a point the camera sees in shadow range";
+        const Vec3 caster = seen - view.lightDirection * (view.casterReachMetres * 0.99f);
+        ASSERT_TRUE(InsideClipBox(box.worldToClip, caster)) << "a caster up the light from it";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ShadowFitTest,
+                         ::testing::Values(LightCase{"LowSun", {0.8f, -0.3f, 0.5f}},
+                                           LightCase{"HighSun", {0.1f, -1, 0.2f}},
+                                           LightCase{"StraightDown", {0, -1, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ShadowFit, MovesInWholeTexelsSoEdgesStayStill) {
+    ShadowView view;
+    view.lightDirection = Vec3{0.3f, -1, 0.4f}.Normalized();
+    const ShadowBox a = FitShadowBox(view);
+    view.cameraPosition += {0.01f, 0, 0};  // far less than a texel
+    const ShadowBox b = FitShadowBox(view);
+    // The same world point lands on the same texel position (up to rounding) after the small move.
+    const Vec3 p{5, 0, 20};
+    const float texelsApart = (a.worldToClip.TransformPoint(p).x - b.worldToClip.TransformPoint(p).x) / 2 *
+                              float(view.mapSizeTexels);
+    EXPECT_NEAR(texelsApart - std::round(texelsApart), 0, 1e-2);
+}
+
+}  // namespace
+}  // namespace bw::test
