@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextQuads.h"
@@ -84,9 +85,18 @@ void UiSystem::BeginFrame(const Clock&) {
 
 void UiSystem::Render(const Clock&) {
     ConnectInput();
+    FollowRenderer();
     layout_.Build(canvases_, screenPixels_);
     RouteInput();
     Draw();
+}
+
+void UiSystem::FollowRenderer() {
+    // With a renderer the UI lays out for its screen and fills its overlay, so a resized window needs no wiring.
+    if (Renderer* renderer = Renderer::Of(engine_)) {
+        screenPixels_ = renderer->ScreenSizePixels();
+        overlay_ = &renderer->Overlay();
+    }
 }
 
 void UiSystem::RouteInput() {

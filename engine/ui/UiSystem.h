@@ -33,7 +33,7 @@ public:
     /// fills the overlay in Render, so add it before the renderer for its quads to show that frame.
     static UiSystem& Of(Engine& engine);
 
-    /// The window's size in pixels (1280x800 until the window says otherwise).
+    /// The screen's size in pixels: the renderer's when there is one, else as set (1280x800 at first).
     void SetScreenSize(Vec2 pixels) { screenPixels_ = pixels; }
     Vec2 ScreenSize() const { return screenPixels_; }
 
@@ -71,6 +71,7 @@ private:
     void RemoveCanvas(Canvas& canvas);
 
     void ConnectInput();
+    void FollowRenderer();
     void RouteInput();
     void Draw();
 
