@@ -23,6 +23,7 @@ const char* CommandLine::Usage() {
            "  --scene-file PATH  run a scene document instead of the build list\n"
            "  --seconds S        stop after S seconds\n"
            "  --frames N         stop after N frames\n"
+           "  --screenshot FILE  write a PNG of the last frame (headless too, through offscreen GL)\n"
            "  --help             this text\n";
 }
 
@@ -47,6 +48,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!value(cl.dataDir)) return std::nullopt;
         } else if (a == "--scene-file") {
             if (!value(cl.sceneFile)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(cl.screenshot)) return std::nullopt;
         } else if (a == "--scene") {
             if (!value(v)) return std::nullopt;
             if (!ParseNumber(v, cl.sceneIndex) || cl.sceneIndex < 0) {

@@ -14,6 +14,7 @@ struct CommandLine {
     std::string sceneFile;      // a scene document to run instead of the build list
     std::optional<double> seconds;  // stop after this much (simulated when headless) time
     std::optional<long> frames;     // stop after this many frames
+    std::string screenshot;         // write a PNG of the last frame here
 
     /// nullopt and `error` set when the arguments are not understood.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

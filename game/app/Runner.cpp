@@ -4,17 +4,16 @@
 #include <thread>
 
 #include "engine/core/Engine.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
-#include "engine/input/ScriptedInput.h"
-#include "engine/platform/DesktopServices.h"
-#include "engine/platform/RecordingServices.h"
+#include "engine/platform/AppServices.h"
+#include "engine/render/Renderer.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StoreService.h"
+#include "game/app/Backends.h"
 #include "game/app/BuildList.h"
+#include "game/app/EngineBehaviours.h"
 
 namespace bw::game {
 namespace {
@@ -40,14 +39,12 @@ bool LimitReached(const CommandLine& cl, const Engine& engine, const AppServices
 }  // namespace
 
 int Runner::Run() {
-    ScriptedInput scriptedInput;  // the window's devices replace it when there is a window
+    RegisterEngineBehaviours();
+    std::unique_ptr<Backends> backends;  // declared first: the engine's systems use the devices until it is gone
     Engine engine;
-    engine.AddSystem(std::make_unique<Input>(scriptedInput));  // first: input is read before anything runs
-    AppServices& services = commandLine_.headless
-                                ? static_cast<AppServices&>(engine.AddSystem(std::make_unique<RecordingServices>()))
-                                : engine.AddSystem(std::make_unique<DesktopServices>());
+    backends = Backends::Open(engine, commandLine_);
+    AppServices& services = backends->Services();
     OpenSavedState(engine, commandLine_.dataDir);
-    AudioSystem::Install(engine, commandLine_.headless ? AudioOutput::Silent : AudioOutput::Speakers);
     AddGameScenes(engine.scenes());
 
     auto load = commandLine_.sceneFile.empty() ? engine.scenes().LoadAsync(commandLine_.sceneIndex)
@@ -57,14 +54,14 @@ int Runner::Run() {
         Log::Error("the game could not start: its first scene did not load");
         return 1;
     }
-    Log::Info(std::string("running ") + (commandLine_.headless ? "headless" : "in real time") + ", scene '" +
+    Log::Info(std::string("running ") + (backends->RealTime() ? "in real time" : "headless") + ", scene '" +
               engine.scenes().ActiveScene().name + "'");
 
     Clock& clock = engine.clock();
     using Steady = std::chrono::steady_clock;
     auto last = Steady::now();
     while (!LimitReached(commandLine_, engine, services, clock)) {
-        if (commandLine_.headless) {
+        if (!backends->RealTime()) {
             engine.RunFrame(Clock::kHeadlessFrameSeconds);
             continue;
         }
@@ -75,6 +72,13 @@ int Runner::Run() {
         last = now;
     }
     Log::Info("stopped after " + std::to_string(clock.FrameCount()) + " frames");
+    if (!commandLine_.screenshot.empty()) {
+        Renderer* renderer = Renderer::Of(engine);
+        if (!renderer || !renderer->SaveScreenshot(commandLine_.screenshot)) {
+            Log::Error("no screenshot written to " + commandLine_.screenshot);
+            return 1;
+        }
+    }
     return 0;
 }
 

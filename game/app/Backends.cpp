@@ -1,0 +1,79 @@
+#include "game/app/Backends.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/platform/DesktopServices.h"
+#include "engine/platform/RecordingServices.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/SdlInputSource.h"
+#include "engine/render/SurfacelessGlContext.h"
+#include "engine/render/Window.h"
+#include "engine/ui/UiSystem.h"
+
+namespace bw::game {
+
+Backends::~Backends() = default;
+
+std::unique_ptr<Backends> Backends::Open(Engine& engine, const CommandLine& commandLine) {
+    std::unique_ptr<Backends> backends(new Backends());
+    if (commandLine.headless) {
+        backends->OpenHeadless(engine, !commandLine.screenshot.empty());
+    } else {
+        backends->OpenWindow(engine);
+    }
+    return backends;
+}
+
+void Backends::OpenWindow(Engine& engine) {
+    std::string error;
+    WindowSettings settings;
+    std::unique_ptr<Window> window = Window::Open(settings, error);
+    if (!window) {
+        Log::Warning("no window (" + error + "): running headless");
+        OpenHeadless(engine, false);
+        return;
+    }
+    auto& services = engine.AddSystem(std::make_unique<DesktopServices>());
+    auto devices = std::make_unique<SdlInputSource>(window.get(), [&services] { services.Quit(); });
+    // Input is the first system: a frame's input is settled before anything else runs.
+    engine.AddSystem(std::make_unique<Input>(*devices));
+    window->Follow(services);
+    AudioSystem::Install(engine, AudioOutput::Speakers);
+    UiSystem::Of(engine);
+    auto renderer = GlRenderer::Create(engine, *window);
+    if (renderer) {
+        engine.AddSystem(std::move(renderer));
+    } else {
+        engine.AddSystem(std::make_unique<NullRenderer>());
+    }
+    input_ = std::move(devices);
+    surface_ = std::move(window);
+    services_ = &services;
+    realTime_ = true;
+}
+
+void Backends::OpenHeadless(Engine& engine, bool wantsPictures) {
+    auto script = std::make_unique<ScriptedInput>();
+    engine.AddSystem(std::make_unique<Input>(*script));
+    input_ = std::move(script);
+    services_ = &engine.AddSystem(std::make_unique<RecordingServices>());
+    AudioSystem::Install(engine, AudioOutput::Silent);
+    UiSystem::Of(engine);
+    if (wantsPictures) {
+        std::string error;
+        auto context = SurfacelessGlContext::Open({services_->Resolution().width, services_->Resolution().height}, error);
+        if (auto renderer = context ? GlRenderer::Create(engine, *context) : nullptr) {
+            engine.AddSystem(std::move(renderer));
+            surface_ = std::move(context);
+            return;
+        }
+        Log::Warning("no offscreen GL (" + error + "): no screenshot can be taken");
+    }
+    engine.AddSystem(std::make_unique<NullRenderer>());
+}
+
+}  // namespace bw::game
