@@ -6,6 +6,7 @@
 #include "engine/physics/RegisterPhysicsBehaviours.h"
 #include "engine/render/RegisterRenderBehaviours.h"
 #include "engine/ui/RegisterUiBehaviours.h"
+#include "engine/vehicle/RegisterVehicleBehaviours.h"
 
 namespace bw::game {
 
@@ -16,6 +17,7 @@ void RegisterEngineBehaviours() {
     RegisterUiBehaviours();
     RegisterNavBehaviours();
     RegisterCharacterBehaviours();
+    RegisterVehicleBehaviours();
 }
 
 }  // namespace bw::game

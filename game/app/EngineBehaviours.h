@@ -2,7 +2,7 @@
 
 namespace bw::game {
 
-/// Makes every engine behaviour type (physics, sound, rendering, UI, navigation, characters)
+/// Makes every engine behaviour type (physics, sound, rendering, UI, navigation, characters, vehicles)
 /// nameable in scene and template documents.
 void RegisterEngineBehaviours();
 

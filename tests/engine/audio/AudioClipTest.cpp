@@ -8,7 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/AssetStore.h"
 #include "tests/engine/audio/WavBytes.h"
-#include "tests/engine/core/AssetFolder.h"
+#include "tests/support/AssetFolder.h"
 
 namespace bw::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "tests/engine/audio/ClipOfSeconds.h"
 #include "tests/engine/audio/WavBytes.h"
-#include "tests/engine/core/AssetFolder.h"
+#include "tests/support/AssetFolder.h"
 
 namespace bw::test {
 namespace {

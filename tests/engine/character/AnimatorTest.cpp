@@ -8,7 +8,7 @@
 #include "engine/character/RegisterCharacterBehaviours.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "tests/engine/core/AssetFolder.h"
+#include "tests/support/AssetFolder.h"
 
 namespace bw::test {
 namespace {

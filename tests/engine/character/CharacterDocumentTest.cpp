@@ -12,7 +12,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RegisterPhysicsBehaviours.h"
-#include "tests/engine/core/AssetFolder.h"
+#include "tests/support/AssetFolder.h"
 
 namespace bw::test {
 namespace {

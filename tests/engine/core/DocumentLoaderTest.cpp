@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
-#include "tests/engine/core/AssetFolder.h"
+#include "tests/support/AssetFolder.h"
 #include "tests/engine/core/Probe.h"
 
 namespace bw::test {
@@ -65,15 +65,7 @@ protected:
     }
 
     /// Loads a scene document; returns the error logged, empty when it loaded.
-    std::string LoadScene(const std::string& text) {
-        folder.Write("scenes/test.json", text);
-        LogCapture log;
-        engine.scenes().LoadFileAsync((folder.Root() / "scenes/test.json").string());
-        engine.RunFrame(1.0 / 60);
-        for (const auto& line : log.Lines())
-            if (line.severity == LogSeverity::Error) return line.text;
-        return {};
-    }
+    std::string LoadScene(const std::string& text) { return folder.LoadScene(engine, text); }
 
     AssetFolder folder;
     Engine engine{EngineSettings{folder.Root()}};

@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
-#include "tests/engine/core/AssetFolder.h"
+#include "tests/support/AssetFolder.h"
 #include "tests/engine/core/Probe.h"
 
 namespace bw::test {

@@ -7,7 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RegisterRenderBehaviours.h"
-#include "tests/engine/core/AssetFolder.h"
+#include "tests/support/AssetFolder.h"
 
 namespace bw::test {
 namespace {
@@ -16,15 +16,7 @@ class RenderDocumentTest : public ::testing::Test {
 protected:
     RenderDocumentTest() { RegisterRenderBehaviours(); }
 
-    std::string LoadScene(const std::string& text) {
-        folder.Write("scenes/test.json", text);
-        LogCapture log;
-        engine.scenes().LoadFileAsync((folder.Root() / "scenes/test.json").string());
-        engine.RunFrame(1.0 / 60);
-        for (const auto& line : log.Lines())
-            if (line.severity == LogSeverity::Error) return line.text;
-        return {};
-    }
+    std::string LoadScene(const std::string& text) { return folder.LoadScene(engine, text); }
 
     AssetFolder folder;
     Engine engine{EngineSettings{folder.Root()}};

@@ -1,0 +1,206 @@
+#include "engine/vehicle/AiDriver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+
+namespace bw {
+namespace {
+
+constexpr float kKmhPerMps = 3.6f;
+constexpr float kDegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
+// It never plans slower than this through a bend, so a hairpin does not stop it dead.
+constexpr float kMinCornerSpeedKmh = 15;
+// Speed planning looks this many way-points ahead.
+constexpr int kPlannedWaypoints = 6;
+// Throttle and brake follow the speed error (km/h) over these bands.
+constexpr float kThrottleBandKmh = 8;
+constexpr float kBrakeMarginKmh = 3;
+constexpr float kBrakeBandKmh = 12;
+
+Vec3 Flat(Vec3 v) {
+    return {v.x, 0, v.z};
+}
+
+}  // namespace
+
+void AiDriver::Describe(FieldTable<AiDriver>& t) {
+    t.Field("path", &AiDriver::path);
+    t.Field("car", &AiDriver::car);
+    t.Field("loop", &AiDriver::loop);
+    t.Field("cruiseSpeedKmh", &AiDriver::cruiseSpeedKmh);
+    t.Field("cornerLateralAccelerationMps2", &AiDriver::cornerLateralAccelerationMps2);
+    t.Field("brakingDecelerationMps2", &AiDriver::brakingDecelerationMps2);
+    t.Field("lookAheadMetres", &AiDriver::lookAheadMetres);
+    t.Field("lookAheadSecondsOfSpeed", &AiDriver::lookAheadSecondsOfSpeed);
+    t.Field("waypointReachedMetres", &AiDriver::waypointReachedMetres);
+}
+
+void AiDriver::OnCreated() {
+    if (!car) car = object().GetInParent<VehicleController>();
+    const std::string owner = "AiDriver on '" + object().name + "'";
+    if (!car) Log::Error(owner + ": no VehicleController to drive on its object or above it");
+    if (!path) Log::Error(owner + ": no path to follow");
+    for (float* value : {&cornerLateralAccelerationMps2, &brakingDecelerationMps2}) {
+        if (std::isfinite(*value) && *value > 0) continue;
+        Log::Warning(owner + ": accelerations must be above 0 m/s²; using 5");
+        *value = 5;
+    }
+}
+
+int AiDriver::LapsCompleted() const {
+    return points_.empty() || !loop ? 0 : passed_ / int(points_.size());
+}
+
+int AiDriver::Wrap(int index) const {
+    const int n = int(points_.size());
+    return loop ? ((index % n) + n) % n : std::clamp(index, 0, n - 1);
+}
+
+bool AiDriver::IsEnd(int index) const {
+    return !loop && index == int(points_.size()) - 1;
+}
+
+void AiDriver::OnPhysicsStep() {
+    VehicleController* driven = car.Get();
+    const AiWaypointPath* route = path.Get();
+    if (!driven || !route) return;
+    route->CollectPositions(points_);
+    if (points_.size() < 2) return;
+
+    const Vec3 position = driven->transform().Position();
+    if (next_ < 0) PickFirstWaypoint(position);
+    next_ = std::min(next_, int(points_.size()) - 1);  // way-points may have gone since
+    PassWaypoints(position);
+    if (finished_) {
+        driven->throttleInput = driven->brakeInput = driven->steerInput = 0;
+        driven->handbrakeInput = 1;
+        targetSpeedKmh_ = 0;
+        return;
+    }
+
+    targetSpeedKmh_ = PlanSpeedKmh(position);
+    const float speedKmh = driven->ForwardSpeedKmh();
+    const float error = targetSpeedKmh_ - speedKmh;
+    driven->throttleInput = std::clamp((error + kBrakeMarginKmh) / kThrottleBandKmh, 0.0f, 1.0f);
+    driven->brakeInput =
+        error < -kBrakeMarginKmh ? std::clamp((-error - kBrakeMarginKmh) / kBrakeBandKmh, 0.0f, 1.0f) : 0;
+    driven->handbrakeInput = 0;
+    const float lookAhead = lookAheadMetres + std::max(speedKmh, 0.0f) / kKmhPerMps * lookAheadSecondsOfSpeed;
+    Steer(*driven, LookAheadPoint(position, lookAhead));
+}
+
+void AiDriver::OnDeactivated() {
+    if (VehicleController* driven = car.Get()) {
+        driven->throttleInput = driven->brakeInput = driven->steerInput = driven->handbrakeInput = 0;
+    }
+}
+
+void AiDriver::PickFirstWaypoint(Vec3 carPosition) {
+    // The nearest way-point, or the one after it when the car stands at it or is past it already:
+    // a lap ends where the car started.
+    int nearest = 0;
+    for (int i = 1; i < int(points_.size()); ++i)
+        if (Distance(Flat(points_[size_t(i)]), Flat(carPosition)) <
+            Distance(Flat(points_[size_t(nearest)]), Flat(carPosition)))
+            nearest = i;
+    const Vec3 at = points_[size_t(nearest)];
+    const int after = Wrap(nearest + 1);
+    const bool reached = Distance(Flat(carPosition), Flat(at)) < waypointReachedMetres ||
+                         Dot(Flat(carPosition - at), Flat(points_[size_t(after)] - at)) > 0;
+    next_ = reached && after != nearest ? after : nearest;
+    stretchStart_ = reached ? at : carPosition;
+}
+
+void AiDriver::PassWaypoints(Vec3 carPosition) {
+    // A way-point is passed when the car comes near it or crosses the line through it across its stretch.
+    for (size_t guard = 0; guard < points_.size() && !finished_; ++guard) {
+        const Vec3 waypoint = points_[size_t(next_)];
+        const bool near = Distance(Flat(carPosition), Flat(waypoint)) < waypointReachedMetres;
+        const bool crossed = Dot(Flat(carPosition - waypoint), Flat(waypoint - stretchStart_)) > 0;
+        if (!near && !crossed) return;
+        ++passed_;
+        stretchStart_ = waypoint;
+        if (IsEnd(next_)) {
+            finished_ = true;
+            onPathFinished.Raise();
+            return;
+        }
+        next_ = Wrap(next_ + 1);
+        if (loop && passed_ % int(points_.size()) == 0) onLapCompleted.Raise();
+    }
+}
+
+float AiDriver::StretchSpeedKmh(int fromIndex) const {
+    const float own = path ? path->TargetSpeedKmh(fromIndex) : 0;
+    return own > 0 ? own : cruiseSpeedKmh;
+}
+
+float AiDriver::CornerSpeedKmh(int index) const {
+    if (IsEnd(index)) return 0;
+    const bool hasIncoming = loop || index > 0;
+    const float straight =
+        std::min(StretchSpeedKmh(index), hasIncoming ? StretchSpeedKmh(Wrap(index - 1)) : cruiseSpeedKmh);
+    if (!hasIncoming) return straight;
+    const Vec3 in = Flat(points_[size_t(index)] - points_[size_t(Wrap(index - 1))]);
+    const Vec3 out = Flat(points_[size_t(Wrap(index + 1))] - points_[size_t(index)]);
+    const float inLength = in.Length(), outLength = out.Length();
+    if (inLength < 1e-3f || outLength < 1e-3f) return straight;
+    const float turnRadians = std::acos(std::clamp(Dot(in, out) / (inLength * outLength), -1.0f, 1.0f));
+    if (turnRadians < 1e-3f) return straight;
+    // The bend's radius from its angle and the stretches around it: v² = a × r.
+    const float radius = 0.5f * (inLength + outLength) / turnRadians;
+    const float bendKmh = std::sqrt(cornerLateralAccelerationMps2 * radius) * kKmhPerMps;
+    return std::min(straight, std::max(bendKmh, kMinCornerSpeedKmh));
+}
+
+float AiDriver::PlanSpeedKmh(Vec3 carPosition) const {
+    float plan = loop || next_ > 0 ? StretchSpeedKmh(Wrap(next_ - 1)) : cruiseSpeedKmh;
+    float distance = Distance(carPosition, points_[size_t(next_)]);
+    for (int k = 0, index = next_; k < kPlannedWaypoints; ++k) {
+        // From the corner's speed, braking at the planned rate over the distance left to it.
+        const float cornerMps = CornerSpeedKmh(index) / kKmhPerMps;
+        const float reachableMps = std::sqrt(cornerMps * cornerMps + 2 * brakingDecelerationMps2 * distance);
+        plan = std::min(plan, reachableMps * kKmhPerMps);
+        if (IsEnd(index)) break;
+        const int following = Wrap(index + 1);
+        distance += Distance(points_[size_t(index)], points_[size_t(following)]);
+        index = following;
+    }
+    return plan;
+}
+
+Vec3 AiDriver::LookAheadPoint(Vec3 carPosition, float distanceMetres) const {
+    // From the car's place on its stretch, along the path.
+    const Vec3 target = points_[size_t(next_)];
+    const Vec3 stretch = target - stretchStart_;
+    const float lengthSquared = stretch.LengthSquared();
+    const float along =
+        lengthSquared > 1e-6f
+            ? std::clamp(Dot(carPosition - stretchStart_, stretch) / lengthSquared, 0.0f, 1.0f)
+            : 1.0f;
+    Vec3 from = stretchStart_ + stretch * along;
+    float left = distanceMetres;
+    for (int index = next_, k = 0; k <= int(points_.size()); ++k) {
+        const Vec3 to = points_[size_t(index)];
+        const float length = Distance(from, to);
+        if (left <= length) return length > 0 ? from + (to - from) * (left / length) : to;
+        left -= length;
+        from = to;
+        if (IsEnd(index)) break;
+        index = Wrap(index + 1);
+    }
+    return from;
+}
+
+void AiDriver::Steer(VehicleController& driven, Vec3 aim) const {
+    const Vec3 local = driven.transform().InverseTransformPoint(aim);
+    const float bearingDegrees = std::atan2(local.x, local.z) * kDegreesPerRadian;
+    driven.steerInput = std::clamp(bearingDegrees / std::max(driven.SteerLockDegrees(), 1.0f), -1.0f, 1.0f);
+}
+
+}  // namespace bw

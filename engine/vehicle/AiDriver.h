@@ -1,0 +1,69 @@
+#pragma once
+// A computer driver: drives a car along an AiWaypointPath by writing the car's inputs at every
+// physics step. It steers toward a point a little way along the path ahead, holds each stretch's
+// target speed, and brakes in time for turns: the speed through a way-point is what its bend
+// allows at cornerLateralAccelerationMps2, and it plans to get there at brakingDecelerationMps2.
+// Looping, it drives the path round and round; otherwise it stops at the last way-point.
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/FieldTable.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Notification.h"
+#include "engine/vehicle/AiWaypointPath.h"
+#include "engine/vehicle/VehicleController.h"
+
+namespace bw {
+
+class AiDriver final : public Behaviour {
+public:
+    Handle<AiWaypointPath> path;
+    Handle<VehicleController> car;  // empty: the controller on this object or the nearest above it
+    bool loop = true;               // after the last way-point on to the first again; otherwise stop there
+    float cruiseSpeedKmh = 90;      // on stretches without a target speed of their own
+    float cornerLateralAccelerationMps2 = 7;  // how hard it takes bends
+    float brakingDecelerationMps2 = 6;        // how hard it plans to brake before a bend
+    float lookAheadMetres = 6;                // steering aims this far along the path...
+    float lookAheadSecondsOfSpeed = 0.4f;     // ...plus this many seconds of its speed
+    float waypointReachedMetres = 6;          // nearer than this (ignoring height) a way-point is passed
+
+    static void Describe(FieldTable<AiDriver>& t);
+
+    /// The way-point it heads for; -1 before its first step.
+    int NextWaypoint() const { return next_; }
+    int WaypointsPassed() const { return passed_; }
+    /// Whole rounds of a looping path, counted from where it started.
+    int LapsCompleted() const;
+    /// An open path driven to its end: the car is held there.
+    bool IsFinished() const { return finished_; }
+    /// The speed it aimed for at its last step.
+    float TargetSpeedKmh() const { return targetSpeedKmh_; }
+
+    Notification<> onLapCompleted;
+    Notification<> onPathFinished;
+
+protected:
+    void OnCreated() override;
+    void OnPhysicsStep() override;
+    void OnDeactivated() override;
+
+private:
+    int Wrap(int index) const;
+    bool IsEnd(int index) const;
+    void PickFirstWaypoint(Vec3 carPosition);
+    void PassWaypoints(Vec3 carPosition);
+    float StretchSpeedKmh(int fromIndex) const;
+    float CornerSpeedKmh(int index) const;
+    float PlanSpeedKmh(Vec3 carPosition) const;
+    Vec3 LookAheadPoint(Vec3 carPosition, float distanceMetres) const;
+    void Steer(VehicleController& driven, Vec3 aim) const;
+
+    std::vector<Vec3> points_;  // the path's positions, refreshed every step
+    Vec3 stretchStart_;         // where the stretch to next_ begins
+    int next_ = -1;
+    int passed_ = 0;
+    bool finished_ = false;
+    float targetSpeedKmh_ = 0;
+};
+
+}  // namespace bw
