@@ -34,6 +34,7 @@ void RigidBody::Describe(FieldTable<RigidBody>& t) {
     t.Field("massKg", &RigidBody::massKg_);
     t.Field("motion", &RigidBody::motion_);
     t.Field("neverSleeps", &RigidBody::neverSleeps_);
+    t.Field("keepsUpright", &RigidBody::keepsUpright_);
     t.Field("linearDamping", &RigidBody::linearDamping_);
     t.Field("angularDamping", &RigidBody::angularDamping_);
     t.Field("centreOfMass", &RigidBody::centreOfMass_);
@@ -57,6 +58,11 @@ void RigidBody::SetMassKg(float kg) {
 
 void RigidBody::SetNeverSleeps(bool never) {
     neverSleeps_ = never;
+    SettingsChanged();
+}
+
+void RigidBody::SetKeepsUpright(bool upright) {
+    keepsUpright_ = upright;
     SettingsChanged();
 }
 

@@ -48,6 +48,9 @@ public:
     /// A body that never sleeps keeps being simulated when it comes to rest (the cars).
     bool NeverSleeps() const { return neverSleeps_; }
     void SetNeverSleeps(bool never);
+    /// An upright body turns only about the world's vertical axis: it never tips over (walking figures).
+    bool KeepsUpright() const { return keepsUpright_; }
+    void SetKeepsUpright(bool upright);
     /// Fractions of the linear and angular velocity lost per second, each 0..1.
     float LinearDamping() const { return linearDamping_; }
     float AngularDamping() const { return angularDamping_; }
@@ -92,6 +95,7 @@ private:
     float massKg_ = 1.0f;
     BodyMotion motion_ = BodyMotion::Dynamic;
     bool neverSleeps_ = false;
+    bool keepsUpright_ = false;
     float linearDamping_ = 0.0f;
     float angularDamping_ = 0.05f;
     Vec3 centreOfMass_{};

@@ -170,8 +170,15 @@ void SceneMirror::Rebuild(RigidBody& body) {
     rigid.setMassProps(dynamic ? body.massKg_ : 0.0f, inertia);
     int flags = rigid.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
     rigid.setCollisionFlags(dynamic ? flags : flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+    // Upright: the angular factor keeps turns about the world's vertical, and no inertia about the
+    // body's own sideways axes stops the contact solver tipping a body that stands on an edge.
+    if (body.keepsUpright_) {
+        btVector3 inverse = rigid.getInvInertiaDiagLocal();
+        rigid.setInvInertiaDiagLocal(btVector3(0, inverse.y(), 0));
+    }
     rigid.updateInertiaTensor();
     rigid.setDamping(body.linearDamping_, body.angularDamping_);
+    rigid.setAngularFactor(body.keepsUpright_ ? btVector3(0, 1, 0) : btVector3(1, 1, 1));
     // Kinematic bodies must stay awake, or Bullet stops deriving their velocity from their moves.
     rigid.forceActivationState(!dynamic || body.neverSleeps_ ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     rigid.setDeactivationTime(0);

@@ -208,6 +208,21 @@ TEST_F(PhysicsTest, BodyThatNeverSleepsStaysAwakeAtRest) {
     EXPECT_FALSE(car.Get<RigidBody>()->IsSleeping());
 }
 
+TEST_F(PhysicsTest, UprightBodyStandsWhereAFreeOneTopples) {
+    Ground();
+    // Degrees between the pole's own up and the world's up, after it had time to fall.
+    auto tiltAfterFalling = [&](const char* name, float x, bool upright) {
+        SceneObject& pole = Object(name, {x, 1.05f, 0});
+        pole.transform().SetEuler({0, 0, 12});  // leaning: a free pole falls over
+        Box(pole, {0.2f, 2, 0.2f});
+        Body(pole).SetKeepsUpright(upright);
+        RunSeconds(3);
+        return std::acos(std::clamp(pole.transform().Up().y, -1.0f, 1.0f)) * 180.0f / std::numbers::pi_v<float>;
+    };
+    EXPECT_GT(tiltAfterFalling("Free", -5, false), 45.0f);
+    EXPECT_NEAR(tiltAfterFalling("Upright", 5, true), 12.0f, 1.0f) << "it may turn about the vertical, never tip";
+}
+
 TEST_F(PhysicsTest, ImpulseChangesVelocityByImpulseOverMass) {
     world.SetGravity(Vec3::Zero());
     SceneObject& crate = Object("Crate", Vec3::Zero());
