@@ -87,6 +87,7 @@ void HumanoidMotor::EnsureBody() {
         body = &object().Add<RigidBody>();
         body->SetMassKg(bodyMassKg);
     }
+    body->SetKeepsUpright(true);  // a figure never tips, even while something else walks it
     body_ = body;
 }
 
@@ -198,7 +199,7 @@ void HumanoidMotor::OnPhysicsStep() {
         walkVelocity = YawDirection(yaw + turnDegrees) * (intent.forward * walkSpeed);
     }
 
-    // Upright every step: the body has no rotation lock of its own, so contacts must not tip it.
+    // The heading is the motor's: the body only turns as the walk says.
     transform().SetRotation(YawRotation(yaw + turnDegrees));
     body->SetAngularVelocityRadiansPerSecond({});
     body->SetVelocityMetresPerSecond(walkVelocity + Vec3{0, VerticalVelocity(*body, seconds), 0});
