@@ -15,5 +15,6 @@ int main(int argc, char** argv) {
         std::fputs(bw::game::CommandLine::Usage(), stdout);
         return 0;
     }
+    if (!commandLine->logFile.empty() && !bw::Log::WriteToFile(commandLine->logFile)) return 2;
     return bw::game::Runner(*commandLine).Run();
 }

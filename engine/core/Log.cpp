@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <mutex>
 
 namespace bw {
@@ -11,6 +12,7 @@ struct LogState {
     std::mutex mutex;  // worker threads (ad network, analytics, HTTP) may log too
     bool enabled = true;
     bool echo = true;
+    std::ofstream file;
     std::vector<LogCapture*> captures;
 };
 
@@ -36,6 +38,19 @@ void Log::Write(LogSeverity severity, std::string_view text) {
     if (!s.enabled) return;
     for (LogCapture* c : s.captures) c->lines_.push_back({severity, std::string(text)});
     if (s.echo) std::fprintf(stderr, "[%s] %.*s\n", SeverityName(severity), int(text.size()), text.data());
+    if (s.file.is_open()) s.file << '[' << SeverityName(severity) << "] " << text << std::endl;  // flushed: a crash keeps it
+}
+
+bool Log::WriteToFile(const std::string& path) {
+    {
+        std::lock_guard lock(State().mutex);
+        State().file.close();
+        if (path.empty()) return true;
+        State().file.open(path, std::ios::app);
+        if (State().file.is_open()) return true;
+    }
+    Error("log: cannot write to " + path);
+    return false;
 }
 
 void Log::SetEnabled(bool enabled) {

@@ -26,6 +26,9 @@ public:
     static bool IsEnabled();
     /// Lines also go to stderr unless muted (tests mute it; captures still see every line).
     static void SetEchoToStderr(bool echo);
+    /// Also appends every line to `path` (created if absent); false, with an error line, when it
+    /// cannot be opened. An empty path closes the file.
+    static bool WriteToFile(const std::string& path);
 };
 
 /// Records every line written while it lives; captures nest. Main thread only.

@@ -24,6 +24,7 @@ const char* CommandLine::Usage() {
            "  --seconds S        stop after S seconds\n"
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  write a PNG of the last frame (headless too, through offscreen GL)\n"
+           "  --log FILE         also write the log to FILE\n"
            "  --help             this text\n";
 }
 
@@ -50,6 +51,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!value(cl.sceneFile)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(cl.screenshot)) return std::nullopt;
+        } else if (a == "--log") {
+            if (!value(cl.logFile)) return std::nullopt;
         } else if (a == "--scene") {
             if (!value(v)) return std::nullopt;
             if (!ParseNumber(v, cl.sceneIndex) || cl.sceneIndex < 0) {

@@ -15,6 +15,7 @@ struct CommandLine {
     std::optional<double> seconds;  // stop after this much (simulated when headless) time
     std::optional<long> frames;     // stop after this many frames
     std::string screenshot;         // write a PNG of the last frame here
+    std::string logFile;            // the log also goes here
 
     /// nullopt and `error` set when the arguments are not understood.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

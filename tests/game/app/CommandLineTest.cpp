@@ -8,7 +8,7 @@ namespace {
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
     auto cl = CommandLine::Parse({"--headless", "--data-dir", "/tmp/d", "--scene", "2", "--seconds", "4.5",
-                                  "--frames", "30", "--scene-file", "x.json"},
+                                  "--frames", "30", "--scene-file", "x.json", "--log", "run.log", "--screenshot", "s.png"},
                                  error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
@@ -17,6 +17,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_DOUBLE_EQ(*cl->seconds, 4.5);
     EXPECT_EQ(*cl->frames, 30);
     EXPECT_EQ(cl->sceneFile, "x.json");
+    EXPECT_EQ(cl->logFile, "run.log");
+    EXPECT_EQ(cl->screenshot, "s.png");
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
