@@ -14,6 +14,7 @@
 #include "game/app/Backends.h"
 #include "game/app/BuildList.h"
 #include "game/app/EngineBehaviours.h"
+#include "game/audio/RegisterAudioManagerBehaviours.h"
 
 namespace bw::game {
 namespace {
@@ -40,6 +41,7 @@ bool LimitReached(const CommandLine& cl, const Engine& engine, const AppServices
 
 int Runner::Run() {
     RegisterEngineBehaviours();
+    RegisterAudioManagerBehaviours();
     std::unique_ptr<Backends> backends;  // declared first: the engine's systems use the devices until it is gone
     Engine engine;
     backends = Backends::Open(engine, commandLine_);
