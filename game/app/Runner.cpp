@@ -15,6 +15,7 @@
 #include "game/app/BuildList.h"
 #include "game/app/EngineBehaviours.h"
 #include "game/audio/RegisterAudioManagerBehaviours.h"
+#include "game/state/RegisterStateBehaviours.h"
 
 namespace bw::game {
 namespace {
@@ -42,6 +43,7 @@ bool LimitReached(const CommandLine& cl, const Engine& engine, const AppServices
 int Runner::Run() {
     RegisterEngineBehaviours();
     RegisterAudioManagerBehaviours();
+    RegisterStateBehaviours();
     std::unique_ptr<Backends> backends;  // declared first: the engine's systems use the devices until it is gone
     Engine engine;
     backends = Backends::Open(engine, commandLine_);

@@ -17,6 +17,7 @@ public:
     /// The live DataManager; empty before the first one is created or once it is destroyed.
     static inline Handle<DataManager> instance;
 
+    // A behaviour is only ever made by its object's engine, which is the current one.
     GameData gameData{Engine::Current()};
     PlayerData playerData{Engine::Current()};
     WeaponStoreData weaponStoreData{Engine::Current()};
