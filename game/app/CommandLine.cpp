@@ -25,6 +25,7 @@ const char* CommandLine::Usage() {
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  write a PNG of the last frame (headless too, through offscreen GL)\n"
            "  --log FILE         also write the log to FILE\n"
+           "  --mode M --level L store game mode M (0 stunts, 1 GT stunts, 2 race, 3 parking) and its level L\n"
            "  --help             this text\n";
 }
 
@@ -53,6 +54,15 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!value(cl.screenshot)) return std::nullopt;
         } else if (a == "--log") {
             if (!value(cl.logFile)) return std::nullopt;
+        } else if (a == "--mode" || a == "--level") {
+            int n = 0;
+            if (!value(v)) return std::nullopt;
+            bool isMode = a == "--mode";
+            if (!ParseNumber(v, n) || n < 0 || (isMode && n > 3)) {
+                error = a + (isMode ? " needs a game mode 0..3" : " needs a level number (0, 1, ...)") + ", not '" + v + "'";
+                return std::nullopt;
+            }
+            (isMode ? cl.mode : cl.level) = n;
         } else if (a == "--scene") {
             if (!value(v)) return std::nullopt;
             if (!ParseNumber(v, cl.sceneIndex) || cl.sceneIndex < 0) {
@@ -79,6 +89,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (cl.level && !cl.mode) {
+        error = "--level needs --mode";
+        return std::nullopt;
     }
     return cl;
 }

@@ -16,6 +16,8 @@ struct CommandLine {
     std::optional<long> frames;     // stop after this many frames
     std::string screenshot;         // write a PNG of the last frame here
     std::string logFile;            // the log also goes here
+    std::optional<int> mode;        // a game mode (0..3) to store before the first scene
+    std::optional<int> level;       // that mode's level number (from 0) to store with it
 
     /// nullopt and `error` set when the arguments are not understood.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

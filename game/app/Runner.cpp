@@ -14,6 +14,7 @@
 #include "game/app/Backends.h"
 #include "game/app/BuildList.h"
 #include "game/app/EngineBehaviours.h"
+#include "game/app/StartingLevel.h"
 #include "game/audio/RegisterAudioManagerBehaviours.h"
 #include "game/state/RegisterStateBehaviours.h"
 
@@ -49,6 +50,7 @@ int Runner::Run() {
     backends = Backends::Open(engine, commandLine_);
     AppServices& services = backends->Services();
     OpenSavedState(engine, commandLine_.dataDir);
+    if (commandLine_.mode) StoreStartingLevel(engine, GameMode(*commandLine_.mode), commandLine_.level.value_or(0));
     AddGameScenes(engine.scenes());
 
     auto load = commandLine_.sceneFile.empty() ? engine.scenes().LoadAsync(commandLine_.sceneIndex)

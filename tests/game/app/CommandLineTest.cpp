@@ -29,6 +29,9 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
         {{"--frames", "-1"}, "--frames needs a whole number"},
         {{"--seconds", "nan"}, "--seconds needs a number of seconds"},
         {{"--scene", "1x"}, "--scene needs a build index"},
+        {{"--mode", "4"}, "--mode needs a game mode 0..3, not '4'"},
+        {{"--level", "3"}, "--level needs --mode"},
+        {{"--mode", "1", "--level", "-2"}, "--level needs a level number"},
     };
     for (const auto& [args, message] : cases) {
         std::string error;

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/store/SqliteStore.h"
 #include "game/app/Runner.h"
 
 namespace bw::game {
@@ -40,6 +41,17 @@ TEST_F(RunnerTest, StopsAfterSimulatedSecondsAndKeepsItsStoreInTheDataFolder) {
     EXPECT_EQ(Runner(commandLine).Run(), 0);
     EXPECT_TRUE(log.Contains("stopped after 121 frames")) << "one start frame, then 2 s of 1/60 s frames";
     EXPECT_TRUE(std::filesystem::exists(dataDir / "save.db"));
+}
+
+TEST_F(RunnerTest, StoresTheStartingModeAndItsLevelBeforeTheFirstScene) {
+    commandLine.frames = 1;
+    commandLine.mode = 1;
+    commandLine.level = 5;
+    ASSERT_EQ(Runner(commandLine).Run(), 0);
+    auto store = SqliteStore::Open(dataDir / "save.db");
+    EXPECT_EQ(store->GetInt("gameMode"), 1);
+    EXPECT_EQ(store->GetInt("surlvlno"), 5) << "the GT stunt mode's level number";
+    EXPECT_FALSE(store->HasKey("camplvlvno")) << "other modes keep theirs";
 }
 
 TEST_F(RunnerTest, FailsClearlyWhenTheFirstSceneDoesNotLoad) {
