@@ -26,6 +26,7 @@ const char* CommandLine::Usage() {
            "  --screenshot FILE  write a PNG of the last frame (headless too, through offscreen GL)\n"
            "  --log FILE         also write the log to FILE\n"
            "  --mode M --level L store game mode M (0 stunts, 1 GT stunts, 2 race, 3 parking) and its level L\n"
+           "  --ads fill|nofill|fail  whether ad loads succeed, find no ad, or fail to show (default fill)\n"
            "  --help             this text\n";
 }
 
@@ -54,6 +55,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!value(cl.screenshot)) return std::nullopt;
         } else if (a == "--log") {
             if (!value(cl.logFile)) return std::nullopt;
+        } else if (a == "--ads") {
+            if (!value(cl.ads)) return std::nullopt;
+            if (cl.ads != "fill" && cl.ads != "nofill" && cl.ads != "fail") {
+                error = "--ads needs fill, nofill or fail, not '" + cl.ads + "'";
+                return std::nullopt;
+            }
         } else if (a == "--mode" || a == "--level") {
             int n = 0;
             if (!value(v)) return std::nullopt;

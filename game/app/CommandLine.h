@@ -18,6 +18,7 @@ struct CommandLine {
     std::string logFile;            // the log also goes here
     std::optional<int> mode;        // a game mode (0..3) to store before the first scene
     std::optional<int> level;       // that mode's level number (from 0) to store with it
+    std::string ads = "fill";       // how the local ad network answers: fill, nofill or fail
 
     /// nullopt and `error` set when the arguments are not understood.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -7,6 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AppServices.h"
 #include "engine/render/Renderer.h"
+#include "engine/sdk/AdNetwork.h"
+#include "engine/sdk/AnalyticsSdk.h"
+#include "engine/sdk/EngineAnalytics.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
@@ -15,19 +18,23 @@
 #include "game/app/BuildList.h"
 #include "game/app/EngineBehaviours.h"
 #include "game/app/StartingLevel.h"
+#include "game/ads/RegisterAdsBehaviours.h"
 #include "game/audio/RegisterAudioManagerBehaviours.h"
 #include "game/state/RegisterStateBehaviours.h"
 
 namespace bw::game {
 namespace {
 
-void OpenSavedState(Engine& engine, const std::string& dataDir) {
+// The saved state and the analytics files live in the data folder; without one, in memory only.
+void OpenDataFolder(Engine& engine, const std::string& dataDir) {
     auto folder = DataFolder::Prepare(dataDir);
     if (!folder) {
         StoreService::Install(engine, std::make_unique<MemoryStore>());
         return;
     }
     StoreService::Install(engine, SqliteStore::Open(DataFolder::StoreFile(*folder)));
+    AnalyticsSdk::Of(engine).SetDataFolder(*folder);
+    EngineAnalytics::Of(engine).SetDataFolder(*folder);
     Log::Info("saved state in " + folder->string());
 }
 
@@ -45,11 +52,13 @@ int Runner::Run() {
     RegisterEngineBehaviours();
     RegisterAudioManagerBehaviours();
     RegisterStateBehaviours();
+    RegisterAdsBehaviours();
     std::unique_ptr<Backends> backends;  // declared first: the engine's systems use the devices until it is gone
     Engine engine;
     backends = Backends::Open(engine, commandLine_);
     AppServices& services = backends->Services();
-    OpenSavedState(engine, commandLine_.dataDir);
+    OpenDataFolder(engine, commandLine_.dataDir);
+    AdNetwork::Of(engine).SetFillMode(ParseAdFillMode(commandLine_.ads));
     if (commandLine_.mode) StoreStartingLevel(engine, GameMode(*commandLine_.mode), commandLine_.level.value_or(0));
     AddGameScenes(engine.scenes());
 

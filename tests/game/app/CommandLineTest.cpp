@@ -31,6 +31,7 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
         {{"--scene", "1x"}, "--scene needs a build index"},
         {{"--mode", "4"}, "--mode needs a game mode 0..3, not '4'"},
         {{"--level", "3"}, "--level needs --mode"},
+        {{"--ads", "maybe"}, "--ads needs fill, nofill or fail, not 'maybe'"},
         {{"--mode", "1", "--level", "-2"}, "--level needs a level number"},
     };
     for (const auto& [args, message] : cases) {
