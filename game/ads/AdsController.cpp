@@ -108,21 +108,27 @@ void AdsController::ShowRewardedVideoAd() {
     });
 }
 
+void AdsController::Listen(FullScreenAd& ad, void (AdsController::*reload)()) {
+    // Opening and closing reach the front's notifications; a closed ad asks for the next one at the next frame.
+    Handle<AdsController> self = this;
+    ad.onOpened = [self] {
+        if (AdsController* front = self.Get()) front->OnAdOpeningEvent.Raise();
+    };
+    ad.onClosed = [self, reload] {
+        if (AdsController* front = self.Get()) {
+            front->AtNextFrame(reload);
+            front->OnAdClosedEvent.Raise();
+        }
+    };
+}
+
 void AdsController::RequestAndLoadInterstitialAd() {
     if (interstitialAd) interstitialAd->Destroy();
     Handle<AdsController> self = this;
     Network().LoadInterstitial(interstitialAdID, {}, [self](std::shared_ptr<InterstitialAd> ad, std::optional<AdError>) {
         AdsController* front = self.Get();
         if (!front || !ad) return;
-        ad->onOpened = [self] {
-            if (AdsController* f = self.Get()) f->OnAdOpeningEvent.Raise();
-        };
-        ad->onClosed = [self] {
-            if (AdsController* f = self.Get()) {
-                f->AtNextFrame(&AdsController::RequestAndLoadInterstitialAd);
-                f->OnAdClosedEvent.Raise();
-            }
-        };
+        front->Listen(*ad, &AdsController::RequestAndLoadInterstitialAd);
         front->interstitialAd = std::move(ad);
     });
 }
@@ -132,15 +138,7 @@ void AdsController::RequestAndLoadRewardedAd() {
     Network().LoadRewarded(rewardedAdID, {}, [self](std::shared_ptr<RewardedAd> ad, std::optional<AdError>) {
         AdsController* front = self.Get();
         if (!front || !ad) return;
-        ad->onOpened = [self] {
-            if (AdsController* f = self.Get()) f->OnAdOpeningEvent.Raise();
-        };
-        ad->onClosed = [self] {
-            if (AdsController* f = self.Get()) {
-                f->AtNextFrame(&AdsController::RequestAndLoadRewardedAd);
-                f->OnAdClosedEvent.Raise();
-            }
-        };
+        front->Listen(*ad, &AdsController::RequestAndLoadRewardedAd);
         front->rewardedAd = std::move(ad);
     });
 }

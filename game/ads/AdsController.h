@@ -18,6 +18,7 @@ namespace bw {
 class AdNetwork;
 class AnalyticsApp;
 class BannerView;
+class FullScreenAd;
 class InterstitialAd;
 class RewardedAd;
 class SceneObject;
@@ -112,6 +113,7 @@ private:
     void LogToEngineAnalytics(const std::string& name);
     /// Runs a method of this front at the next frame, if the front still exists then.
     void AtNextFrame(void (AdsController::*method)());
+    void Listen(FullScreenAd& ad, void (AdsController::*reload)());
 
     static inline Handle<AdsController> instance_;
     bool initialised_ = false;
