@@ -16,11 +16,8 @@
 #include "engine/store/StoreService.h"
 #include "game/app/Backends.h"
 #include "game/app/BuildList.h"
-#include "game/app/EngineBehaviours.h"
+#include "game/app/RegisterBehaviours.h"
 #include "game/app/StartingLevel.h"
-#include "game/ads/RegisterAdsBehaviours.h"
-#include "game/audio/RegisterAudioManagerBehaviours.h"
-#include "game/state/RegisterStateBehaviours.h"
 
 namespace bw::game {
 namespace {
@@ -50,9 +47,7 @@ bool LimitReached(const CommandLine& cl, const Engine& engine, const AppServices
 
 int Runner::Run() {
     RegisterEngineBehaviours();
-    RegisterAudioManagerBehaviours();
-    RegisterStateBehaviours();
-    RegisterAdsBehaviours();
+    RegisterGameBehaviours();
     std::unique_ptr<Backends> backends;  // declared first: the engine's systems use the devices until it is gone
     Engine engine;
     backends = Backends::Open(engine, commandLine_);

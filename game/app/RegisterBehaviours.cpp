@@ -1,4 +1,4 @@
-#include "game/app/EngineBehaviours.h"
+#include "game/app/RegisterBehaviours.h"
 
 #include "engine/audio/RegisterAudioBehaviours.h"
 #include "engine/character/RegisterCharacterBehaviours.h"
@@ -7,6 +7,10 @@
 #include "engine/render/RegisterRenderBehaviours.h"
 #include "engine/ui/RegisterUiBehaviours.h"
 #include "engine/vehicle/RegisterVehicleBehaviours.h"
+#include "game/ads/RegisterAdsBehaviours.h"
+#include "game/audio/RegisterAudioManagerBehaviours.h"
+#include "game/menus/RegisterMenuBehaviours.h"
+#include "game/state/RegisterStateBehaviours.h"
 
 namespace bw::game {
 
@@ -18,6 +22,13 @@ void RegisterEngineBehaviours() {
     RegisterNavBehaviours();
     RegisterCharacterBehaviours();
     RegisterVehicleBehaviours();
+}
+
+void RegisterGameBehaviours() {
+    RegisterStateBehaviours();
+    RegisterAudioManagerBehaviours();
+    RegisterAdsBehaviours();
+    RegisterMenuBehaviours();
 }
 
 }  // namespace bw::game
