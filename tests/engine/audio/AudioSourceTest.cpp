@@ -189,12 +189,8 @@ protected:
 
     /// Loads a scene of one object "Engine" with an AudioSource of these fields; its source.
     AudioSource* LoadSource(const std::string& fieldsJson) {
-        folder.Write(
-            "scenes/car.json", R"({"objects": [{"name": "Engine", "components": [{"type": "AudioSource",
-            "fields": )" + fieldsJson +
-                                   "}]}]}");
-        engine.scenes().LoadFileAsync((folder.Root() / "scenes/car.json").string());
-        engine.RunFrame(kFrame);
+        folder.LoadScene(engine, R"({"objects": [{"name": "Engine", "components": [{"type": "AudioSource",
+            "fields": )" + fieldsJson + "}]}]}");
         SceneObject* object = engine.FindObject("Engine");
         return object ? object->Get<AudioSource>() : nullptr;
     }
