@@ -103,6 +103,11 @@ void Motion::SeekTo(double seconds, bool toEnd) {
     for (; loop_ < loop; ++loop_) {
         ShowLoopAt(loop_, pass);
         if (Ended()) return;
+        if (settings_.onPassDone) {
+            auto passed = settings_.onPassDone;
+            passed();
+            if (Ended()) return;
+        }
         if (settings_.loopMode == LoopMode::Restart) Rewind();
         if (Ended()) return;
     }

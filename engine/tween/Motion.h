@@ -26,6 +26,7 @@ public:
         bool unscaledTime = false;     // real seconds: keeps moving while the game is paused
         std::function<void()> onStep;  // after every step that moved it (not after a jump to the end)
         std::function<void()> onDone;  // once, at the frame it reaches its end
+        std::function<void()> onPassDone;  // each time a pass ends and another begins
     };
 
     virtual ~Motion() = default;
@@ -44,6 +45,7 @@ public:
     void SetUnscaledTime(bool unscaled) { settings_.unscaledTime = unscaled; }
     void SetOnStep(std::function<void()> callback) { settings_.onStep = std::move(callback); }
     void SetOnDone(std::function<void()> callback) { settings_.onDone = std::move(callback); }
+    void SetOnPassDone(std::function<void()> callback) { settings_.onPassDone = std::move(callback); }
     /// Seconds from its start to its end, delay and every loop included; infinite when endless.
     double SpanSeconds() const;
 

@@ -35,6 +35,11 @@ public:
     Self OnDone(std::function<void()> callback) const {
         return Edit([&](Motion& m) { m.SetOnDone(std::move(callback)); });
     }
+    /// Runs each time one pass of a looping tween ends and the next begins (a ping-pong loop: at
+    /// each turn), not at its very end.
+    Self OnPassDone(std::function<void()> callback) const {
+        return Edit([&](Motion& m) { m.SetOnPassDone(std::move(callback)); });
+    }
     /// Moves on real seconds, so it keeps moving while the game is paused.
     Self UnscaledTime(bool unscaled = true) const {
         return Edit([&](Motion& m) { m.SetUnscaledTime(unscaled); });
