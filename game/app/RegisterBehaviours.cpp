@@ -9,8 +9,10 @@
 #include "engine/vehicle/RegisterVehicleBehaviours.h"
 #include "game/ads/RegisterAdsBehaviours.h"
 #include "game/audio/RegisterAudioManagerBehaviours.h"
+#include "game/gameplay/RegisterGameplayBehaviours.h"
 #include "game/menus/RegisterMenuBehaviours.h"
 #include "game/state/RegisterStateBehaviours.h"
+#include "game/track/RegisterTrackBehaviours.h"
 
 namespace bw::game {
 
@@ -29,6 +31,8 @@ void RegisterGameBehaviours() {
     RegisterAudioManagerBehaviours();
     RegisterAdsBehaviours();
     RegisterMenuBehaviours();
+    RegisterGameplayBehaviours();
+    RegisterTrackBehaviours();
 }
 
 }  // namespace bw::game

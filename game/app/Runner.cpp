@@ -43,6 +43,24 @@ bool LimitReached(const CommandLine& cl, const Engine& engine, const AppServices
     return false;
 }
 
+// Scene 0 makes the objects that live for the whole launch (saved state, sounds, ads). Starting
+// at another scene still runs scene 0 for one frame to make them, then hands over at once.
+bool StartFirstScene(Engine& engine, const CommandLine& cl) {
+    if (!cl.sceneFile.empty()) {
+        auto load = engine.scenes().LoadFileAsync(cl.sceneFile);
+        engine.RunFrame(0);
+        return !load->failed;
+    }
+    if (cl.sceneIndex != 0) {
+        auto first = engine.scenes().LoadAsync(0);
+        engine.RunFrame(0);
+        if (first->failed) return false;
+    }
+    auto load = engine.scenes().LoadAsync(cl.sceneIndex);
+    engine.RunFrame(0);  // the requested scene takes over at the end of this frame
+    return !load->failed;
+}
+
 }  // namespace
 
 int Runner::Run() {
@@ -57,10 +75,7 @@ int Runner::Run() {
     if (commandLine_.mode) StoreStartingLevel(engine, GameMode(*commandLine_.mode), commandLine_.level.value_or(0));
     AddGameScenes(engine.scenes());
 
-    auto load = commandLine_.sceneFile.empty() ? engine.scenes().LoadAsync(commandLine_.sceneIndex)
-                                               : engine.scenes().LoadFileAsync(commandLine_.sceneFile);
-    engine.RunFrame(0);  // the requested scene takes over at the end of this first frame
-    if (load->failed) {
+    if (!StartFirstScene(engine, commandLine_)) {
         Log::Error("the game could not start: its first scene did not load");
         return 1;
     }

@@ -1,0 +1,22 @@
+#pragma once
+// The level and car lists are small JSON files naming templates in order: {"<key>": ["templates/...", ...]}.
+// The position in the list is what the game stores (a level number, a car id), so an entry that
+// does not load is logged and kept as an empty slot rather than closing the gap.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bw {
+class AssetStore;
+class Template;
+}  // namespace bw
+
+namespace bw::game {
+
+/// Reads the list under `key`; false and `error` set when the file itself is not such a list.
+bool ReadTemplateList(AssetStore& store, const std::filesystem::path& file, std::string_view key,
+                      std::vector<std::shared_ptr<Template>>& out, std::string& error);
+
+}  // namespace bw::game
