@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "engine/character/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/AppServices.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiButton.h"
@@ -18,11 +18,11 @@
 #include "engine/vehicle/DrivingButtons.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/VehicleSettings.h"
-#include "engine/character/Animator.h"
 #include "game/ads/AdsController.h"
 #include "game/audio/AudioManager.h"
 #include "game/gameplay/CarsContainer.h"
 #include "game/gameplay/LevelsContainer.h"
+#include "game/menus/RateusPopup.h"
 #include "game/state/DataManager.h"
 
 namespace bw::game {
@@ -60,6 +60,7 @@ void GameManager::Describe(FieldTable<GameManager>& t) {
     t.Field("pausePanel", &GameManager::pausePanel);
     t.Field("loadingPanel", &GameManager::loadingPanel);
     t.Field("bannerBG", &GameManager::bannerBG);
+    t.Field("rateusPanel", &GameManager::rateusPanel);
     t.Field("wrongDirectionObj", &GameManager::wrongDirectionObj);
     t.Field("seaDrowningImg", &GameManager::seaDrowningImg);
     t.Field("seaImageAnimator", &GameManager::seaImageAnimator);
@@ -85,6 +86,8 @@ void GameManager::Describe(FieldTable<GameManager>& t) {
     t.Method("InitGamePlay", &GameManager::InitGamePlay);
     t.Method("HideCheckPoint", &GameManager::HideCheckPoint);
     t.Method("MoveBackTowardsMainCamera", &GameManager::MoveBackTowardsMainCamera);
+    t.Method("ShowWastedPanel", &GameManager::ShowWastedPanel);
+    t.Method("FailedPanel", &GameManager::FailedPanel);
 }
 
 void GameManager::OnCreated() {
@@ -96,6 +99,7 @@ void GameManager::OnCreated() {
 void GameManager::OnFirstFrame() {
     islevelSpawned = false;
     islevelPaused = false;
+    if (pauseSceneBtn) pauseSceneBtn->clicked.Attach(this, &GameManager::ShowPausePanel);
     DataManager* data = DataManager::instance.Get();
     if (testLevel && data) {
         data->gameData.SimpleStuntLvlNo(currentLevel);
@@ -151,15 +155,8 @@ void GameManager::ReadSavedState() {
 }
 
 void GameManager::SetUpBanners() {
-    AdsController* ads = AdsController::Instance();
-    if (!ads) return;
-    ads->HideTopBanner();
-    const AppServices* services = engine().GetSystem<AppServices>();
-    const bool online = services && services->Reachability() != NetworkReachability::NotReachable;
-    if (online && ads->bannerloaded) {
-        if (bannerBG) bannerBG->SetActive(true);
-        ads->ShowBannerTopRight();
-    }
+    if (AdsController* ads = AdsController::Instance()) ads->HideTopBanner();
+    ShowTopBannerIfOnline();
 }
 
 void GameManager::StartLevelOrIntro() {

@@ -13,6 +13,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Notification.h"
+#include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
 #include "game/cameras/CameraViewPosition.h"
 #include "game/state/GameMode.h"
@@ -36,6 +37,7 @@ namespace bw::game {
 
 class CarsContainer;
 class LevelsContainer;
+class RateusPopup;
 
 class GameManager final : public Behaviour {
 public:
@@ -59,6 +61,7 @@ public:
     Handle<UiButton> pauseSceneBtn;
     Handle<SceneObject> lvlCompletePanelObj, lvlFailPanelObj, wastedPanelObj, gameplayPanelObj,
         charcterSelectionPanelObj, pausePanel, loadingPanel, bannerBG;
+    Handle<RateusPopup> rateusPanel;
     Handle<UiText> wrongDirectionObj;
     Handle<UiImage> seaDrowningImg;
     Handle<Animator> seaImageAnimator;  // the sea overlay, with the bool parameter "FadeIn"
@@ -99,6 +102,26 @@ public:
     void KestrelLink();
     void SkyrunLink();
 
+    // How a level ends and what comes after it.
+    /// The finish volumes call it; only the first call while driving acts.
+    void FinishLevel();
+    void RestartScene();
+    void NextLevel();
+    void LoadMainMenu();
+    void ShowPausePanel();
+    void ResumeGame();
+    /// Runs one of these on the live controller, if there is one (the panels' buttons).
+    static void OnLive(void (GameManager::*operation)()) {
+        if (GameManager* live = instance.Get()) (live->*operation)();
+    }
+
+    /// The highest unlocked level the next-level step still moves a mode's level number towards.
+    static constexpr int kLastProgressingLevel = 26;
+    /// Seconds behind the loading panel before every scene load.
+    static constexpr float kSceneLoadWaitSeconds = 4;
+    /// The saved count of returns to the menu since the last interstitial shown for them.
+    static constexpr const char* kMenuReturnsKey = "mYcount";
+
     /// How fast a held on-screen button moves its input: slowly once the car is fast, so steering
     /// at speed is gentle.
     static float ButtonSensitivityAt(float speedKmh);
@@ -110,6 +133,8 @@ protected:
     void OnCreated() override;
     void OnFirstFrame() override;
     void OnFrame() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
 
 private:
     void ReadSavedState();
@@ -126,6 +151,16 @@ private:
     void HideCheckPoint();
     void MoveBackTowardsMainCamera();
     LevelsContainer* LevelsOfMode() const;
+
+    Routine FinishPanel();
+    void LevelComplete();
+    void ShowLevelCompletePanel();
+    void UnlockNextLevelOfMode();
+    void ShowWastedPanel();
+    void FailedPanel();
+    Routine LoadSene(int sceneIndex);
+    void ShowTopBannerIfOnline();
+    void SetCarSoundsActive(bool active);
 
     std::mt19937 levelDraw_{std::random_device{}()};
 };

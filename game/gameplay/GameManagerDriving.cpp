@@ -17,6 +17,7 @@ namespace {
 constexpr float kCheckpointShownSeconds = 2;
 constexpr float kSideViewSeconds = 3.3f;
 constexpr float kWrongWayFadeSeconds = 1;
+constexpr float kWastedPanelDelaySeconds = 1;
 constexpr std::string_view kSeaOverlayFadeIn = "FadeIn";
 // Store pages of two other games of ours.
 constexpr std::string_view kKestrelStoreAddress = "https://store.breakwater.example/apps/kestrel";
@@ -67,7 +68,7 @@ void GameManager::CameraDrowningEffect(bool _fadein) {
     if (seaImageAnimator) seaImageAnimator->SetBool(kSeaOverlayFadeIn, _fadein);
     if (gameplayPanelObj) gameplayPanelObj->SetActive(false);
     if (carControl) carControl->StopEngine();
-    // The wasted panel, a second later, comes with the level's outcome screens.
+    CallLater("ShowWastedPanel", kWastedPanelDelaySeconds);
 }
 
 void GameManager::UpdateCoinsCollected() {

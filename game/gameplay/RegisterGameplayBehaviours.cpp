@@ -4,8 +4,12 @@
 #include "game/gameplay/CarAreaTrigger.h"
 #include "game/gameplay/DrivingButtonPress.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/LevelComplete.h"
+#include "game/gameplay/LevelFailedPanel.h"
 #include "game/gameplay/LevelScript.h"
+#include "game/gameplay/LoadingBar.h"
 #include "game/gameplay/ParkingHandler.h"
+#include "game/gameplay/PausePanel.h"
 #include "game/gameplay/PlayerCar.h"
 
 namespace bw::game {
@@ -17,6 +21,10 @@ void RegisterGameplayBehaviours() {
     ComponentRegistry::Register<PlayerCar>();
     ComponentRegistry::Register<ParkingHandler>();
     ComponentRegistry::Register<DrivingButtonPress>();
+    ComponentRegistry::Register<LevelComplete>();
+    ComponentRegistry::Register<LevelFailedPanel>();
+    ComponentRegistry::Register<PausePanel>();
+    ComponentRegistry::Register<LoadingBar>();
 }
 
 }  // namespace bw::game

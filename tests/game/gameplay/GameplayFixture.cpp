@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/sdk/AdNetwork.h"
 #include "game/gameplay/CarAreaTrigger.h"
 
 namespace bw::game::test {
@@ -30,6 +31,13 @@ nlohmann::json SpawnPoints(const std::string& prefix, float z) {
     return points;
 }
 
+// An inactive panel object whose id is its name, with an optional behaviour.
+nlohmann::json Panel(const std::string& name, nlohmann::json behaviour = nullptr) {
+    nlohmann::json panel = {{"id", name}, {"name", name}, {"active", false}};
+    if (!behaviour.is_null()) panel["components"] = {behaviour};
+    return panel;
+}
+
 }  // namespace
 
 GameplayFixture::GameplayFixture() {
@@ -55,6 +63,9 @@ GameplayFixture::GameplayFixture() {
         {"skipCharSelection", true}, {"mainCamera", "camera"}, {"carCamera", "camera"},
         {"drivingButtons", "buttons"}, {"gameplayPanelObj", "panel"}, {"checkpointObj", "checkpoint"},
         {"coinsCollectedText", "coins"}, {"wrongDirectionObj", "wrongWay"},
+        {"lvlCompletePanelObj", "CompletePanel"}, {"lvlFailPanelObj", "FailPanel"}, {"wastedPanelObj", "WastedPanel"},
+        {"pausePanel", "PausePanel"}, {"loadingPanel", "LoadingPanel"}, {"bannerBG", "BannerBackdrop"},
+        {"rateusPanel", "rating"},
         {"careerLevelContainer", "levels.json"}, {"gtStuntLevelContainer", "levels.json"},
         {"multiplayerLevelContainer", "levels.json"}, {"ParkingLevelContainer", "levels.json"},
         {"carsContainer", "cars.json"},
@@ -74,7 +85,22 @@ GameplayFixture::GameplayFixture() {
                 {{"id", "wrongWay"}, {"name", "WrongWay"}, {"active", false}, {"components", {{{"type", "UiText"}}}}},
                 {{"name", "Ground"}, {"position", {0, -0.5f, 30}},
                  {"components", {{{"type", "BoxCollider"}, {"fields", {{"size", {120, 1, 160}}}}}}}},
-                {{"name", "SpawnPoints"}, {"children", spawns}}}}};
+                {{"name", "SpawnPoints"}, {"children", spawns}},
+                Panel("CompletePanel", {{"type", "LevelComplete"},
+                                        {"fields", {{"levelbouns", 150}, {"messagePanel", "message"},
+                                                    {"coinsEarnedTxt", "coins"}}}}),
+                Panel("FailPanel", {{"type", "LevelFailedPanel"}, {"fields", {{"messagePanel", "message"}}}}),
+                Panel("WastedPanel"), Panel("PausePanel", {{"type", "PausePanel"}}), Panel("LoadingPanel"),
+                Panel("BannerBackdrop"),
+                {{"id", "message"}, {"name", "Message"}, {"active", false},
+                 {"components", {{{"type", "CongratesMessagePanel"},
+                                  {"fields", {{"messageTxt", "messageText"}, {"continueButton", "continue"}}}}}},
+                 {"children", {{{"id", "messageText"}, {"name", "Text"}, {"components", {{{"type", "UiText"}}}}},
+                               {{"id", "continue"}, {"name", "Continue"}, {"components", {{{"type", "UiButton"}}}}}}}},
+                {{"id", "rating"}, {"name", "Rating"}, {"active", false},
+                 {"components", {{{"type", "RateusPopup"}, {"fields", {{"backButton", "ratingBack"}, {"hideButton", "ratingHide"}}}}}},
+                 {"children", {{{"id", "ratingBack"}, {"name", "Back"}, {"components", {{{"type", "UiButton"}}}}},
+                               {{"id", "ratingHide"}, {"name", "Hide"}, {"components", {{{"type", "UiButton"}}}}}}}}}}};
 }
 
 DataManager& GameplayFixture::CreateDataManager() {
@@ -85,11 +111,25 @@ DataManager& GameplayFixture::CreateDataManager() {
 }
 
 ::testing::AssertionResult GameplayFixture::LoadGameplay(bool errorsExpected) {
-    const std::string error = assets.LoadScene(engine, scene_.dump());
-    if (!error.empty() && !errorsExpected) return ::testing::AssertionFailure() << error;
+    assets.Write("scenes/menu.json", R"({"objects": []})");
+    assets.Write("scenes/gameplay.json", scene_.dump());
+    if (engine.scenes().SceneCount() == 0) {
+        engine.scenes().Add("Menu", "scenes/menu.json");
+        engine.scenes().Add("Gameplay", "scenes/gameplay.json");
+    }
+    LogCapture log;
+    engine.scenes().LoadAsync(kGameplayIndex);
+    engine.RunFrame(Clock::kHeadlessFrameSeconds);  // the scene takes over at the end of this frame
     engine.RunFrame(Clock::kHeadlessFrameSeconds);  // the controller's first frame
+    for (const auto& line : log.Lines())
+        if (line.severity == LogSeverity::Error && !errorsExpected) return ::testing::AssertionFailure() << line.text;
     if (!GameManager::instance) return ::testing::AssertionFailure() << "no GameManager";
     return ::testing::AssertionSuccess();
+}
+
+AdsController& GameplayFixture::CreateAdsFront() {
+    AdNetwork::Of(engine).SetFillMode(AdFillMode::NoFill);
+    return engine.CreateObject("AdsController").Add<AdsController>();
 }
 
 SceneObject& GameplayFixture::Volume(const std::string& tag, Vec3 position, Vec3 size) {

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/vehicle/VehicleController.h"
+#include "game/ads/AdsController.h"
 #include "game/app/RegisterBehaviours.h"
 #include "game/gameplay/GameManager.h"
 #include "game/state/DataManager.h"
@@ -21,6 +22,7 @@ class GameplayFixture : public ::testing::Test {
 protected:
     static constexpr int kLevelCount = 10;
     static constexpr int kCarCount = 5;
+    static constexpr int kGameplayIndex = 1;  // the build list: 0 a bare menu, 1 the gameplay scene
 
     GameplayFixture();
 
@@ -28,6 +30,8 @@ protected:
     nlohmann::json& ManagerFields() { return scene_["objects"][0]["components"][0]["fields"]; }
     /// A DataManager kept across loads, as scene 0 makes it; it reads the store as it is now.
     DataManager& CreateDataManager();
+    /// The advertising front, kept across loads; its network finds no ads, so every show asks for one.
+    AdsController& CreateAdsFront();
     /// Loads the scene and runs its first frame (the controller's scene start); fails on a logged
     /// error unless errors are expected.
     ::testing::AssertionResult LoadGameplay(bool errorsExpected = false);

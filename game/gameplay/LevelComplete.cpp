@@ -1,0 +1,71 @@
+#include "game/gameplay/LevelComplete.h"
+
+#include <string>
+
+#include "game/ads/AdsController.h"
+#include "game/ads/RewardedVideo.h"
+#include "game/gameplay/GameManager.h"
+#include "game/state/CashManager.h"
+#include "game/state/DataManager.h"
+
+namespace bw::game {
+
+void LevelComplete::Describe(FieldTable<LevelComplete>& t) {
+    t.Field("restartBtn", &LevelComplete::restartBtn);
+    t.Field("nextBtn", &LevelComplete::nextBtn);
+    t.Field("homeBtn", &LevelComplete::homeBtn);
+    t.Field("watchvideDoublerwrdBtn", &LevelComplete::watchvideDoublerwrdBtn);
+    t.Field("watchvideoSkiplvlBtn", &LevelComplete::watchvideoSkiplvlBtn);
+    t.Field("coinsEarnedTxt", &LevelComplete::coinsEarnedTxt);
+    t.Field("levelRewardTxt", &LevelComplete::levelRewardTxt);
+    t.Field("levelbouns", &LevelComplete::levelbouns);
+    t.Field("coinsEarnedbouns", &LevelComplete::coinsEarnedbouns);
+    t.Field("rewardedCoins", &LevelComplete::rewardedCoins);
+    t.Field("messagePanel", &LevelComplete::messagePanel);
+}
+
+void LevelComplete::OnActivated() { HideTopBannerIfAds(); }
+
+void LevelComplete::OnFirstFrame() {
+    HideTopBannerIfAds();
+    if (restartBtn) restartBtn->clicked.Attach(this, &LevelComplete::OnRestartClick);
+    if (nextBtn) nextBtn->clicked.Attach(this, &LevelComplete::OnNextClick);
+    if (homeBtn) homeBtn->clicked.Attach(this, &LevelComplete::OnHomeClick);
+    if (watchvideDoublerwrdBtn) watchvideDoublerwrdBtn->clicked.Attach(this, &LevelComplete::WatchVideoDoubleReward);
+    if (watchvideoSkiplvlBtn) watchvideoSkiplvlBtn->clicked.Attach(this, &LevelComplete::WatchVideoSkipLvlReward);
+    CashManager::DebitMPCoins(levelbouns);
+    if (coinsEarnedTxt) coinsEarnedTxt->text = std::to_string(levelbouns);
+}
+
+void LevelComplete::WatchVideoDoubleReward() { WatchRewardedVideo(this, &LevelComplete::GiveDoubleReward); }
+
+void LevelComplete::WatchVideoSkipLvlReward() { WatchRewardedVideo(this, &LevelComplete::SkipLevelReward); }
+
+void LevelComplete::GiveDoubleReward() {
+    if (coinsEarnedTxt) coinsEarnedTxt->text = std::to_string(rewardedCoins + levelbouns);
+    CashManager::DebitMPCoins(rewardedCoins);
+    if (!messagePanel) return;
+    messagePanel->Show("You have earned " + std::to_string(rewardedCoins) + " coins!");
+    if (messagePanel->continueButton) messagePanel->continueButton->clicked.Attach(this, &LevelComplete::ShowRectBanner);
+}
+
+// The simple-stunt mode's frontier moves, whatever mode is played; then the usual next level.
+void LevelComplete::SkipLevelReward() {
+    if (DataManager* data = DataManager::instance.Get()) {
+        GameData& game = data->gameData;
+        if (game.SimpleStuntLvlNo() == game.SimpleStuntUnlockLvl()) game.SimpleStuntUnlockLvl(game.SimpleStuntUnlockLvl() + 1);
+    }
+    OnNextClick();
+}
+
+void LevelComplete::OnRestartClick() { GameManager::OnLive(&GameManager::RestartScene); }
+
+void LevelComplete::OnNextClick() { GameManager::OnLive(&GameManager::NextLevel); }
+
+void LevelComplete::OnHomeClick() { GameManager::OnLive(&GameManager::LoadMainMenu); }
+
+void LevelComplete::ShowRectBanner() {
+    if (AdsController* ads = AdsController::Instance()) ads->ShowRectBanner();
+}
+
+}  // namespace bw::game
