@@ -9,6 +9,7 @@
 #include "engine/vehicle/RegisterVehicleBehaviours.h"
 #include "game/ads/RegisterAdsBehaviours.h"
 #include "game/audio/RegisterAudioManagerBehaviours.h"
+#include "game/effects/RegisterEffectsBehaviours.h"
 #include "game/gameplay/RegisterGameplayBehaviours.h"
 #include "game/menus/RegisterMenuBehaviours.h"
 #include "game/state/RegisterStateBehaviours.h"
@@ -33,6 +34,7 @@ void RegisterGameBehaviours() {
     RegisterMenuBehaviours();
     RegisterGameplayBehaviours();
     RegisterTrackBehaviours();
+    RegisterEffectsBehaviours();
 }
 
 }  // namespace bw::game
