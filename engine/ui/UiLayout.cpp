@@ -36,6 +36,11 @@ void UiLayout::Visit(SceneObject& object, const UiPlacement& parent, UiGroupStat
         if (canvas && !canvas->IsActiveAndEnabled()) return;  // a switched-off inner canvas hides its branch
         const Vec3 scale = object.transform().LocalScale();
         if (rect) placement = rect->PlaceIn(parent, {scale.x, scale.y});
+        // The transform's position moves the element (and its children) by canvas units, so
+        // position tweens work on UI as scale tweens do.
+        const Vec3 moved = object.transform().LocalPosition();
+        placement.screenRect.x += moved.x * parent.unitsToPixels.x;
+        placement.screenRect.y += moved.y * parent.unitsToPixels.y;
     }
     if (rect) rect->placement_ = placement;
     if (canvas) {

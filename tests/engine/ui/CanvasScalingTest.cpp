@@ -59,6 +59,25 @@ TEST_P(CanvasScalingTest, ScalesAndAnchorsElementsToTheScreen) {
     EXPECT_NEAR(in.height, 30 * s, 1e-2f);
 }
 
+TEST_F(UiFixture, TransformPositionMovesTheRectAndItsChildrenByCanvasUnits) {
+    SceneObject& canvasObject = AddCanvas("Canvas");
+    UiRect& moved = engine.CreateObject("Moved", &canvasObject).Add<UiRect>();
+    moved.AnchorAt({0, 0});
+    moved.pivot = {0, 0};
+    moved.offset = {10, 10};
+    moved.size = {100, 50};
+    UiRect& child = engine.CreateObject("Child", &moved.object()).Add<UiRect>();
+    child.Stretch();
+    child.size = {0, 0};
+    moved.object().transform().SetLocalPosition({30, 40, 0});
+
+    ui.SetScreenSize({2560, 1600});  // two pixels per canvas unit
+    Frame();
+
+    EXPECT_EQ(moved.ScreenRect(), (Rect{80, 100, 200, 100}));
+    EXPECT_EQ(child.ScreenRect(), moved.ScreenRect());
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, CanvasScalingTest, ::testing::ValuesIn(kScalings),
                          [](const auto& info) { return std::string(info.param.name); });
 
