@@ -60,6 +60,7 @@ void SceneObject::Reparent(SceneObject* newParent) {
         if (s.get() == this) self = std::move(s);
     std::erase_if(from, [](const auto& s) { return !s; });
     parent_ = newParent;
+    transform_.MarkReparented();
     Scene* scene = newParent ? newParent->scene_ : scene_;
     if (newParent) {
         newParent->children_.push_back(std::move(self));

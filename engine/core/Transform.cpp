@@ -27,19 +27,27 @@ Transform::Pose Transform::WorldPose() const {
             Scale(up.scale, localScale_)};
 }
 
+std::uint64_t Transform::ChainStamp() const {
+    // Mixing in each level's address tells one chain from another with the same counts.
+    std::uint64_t stamp = 0;
+    for (const Transform* t = this; t; t = t->Parent())
+        stamp = stamp * 0x100000001b3ull ^ (std::uint64_t(t->changes_) + reinterpret_cast<std::uintptr_t>(t));
+    return stamp;
+}
+
 Vec3 Transform::Position() const { return WorldPose().position; }
 Quat Transform::Rotation() const { return WorldPose().rotation; }
 Vec3 Transform::LossyScale() const { return WorldPose().scale; }
 
 void Transform::SetPosition(Vec3 world) {
     const Transform* p = Parent();
-    localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 
 void Transform::SetRotation(Quat world) {
     const Transform* p = Parent();
-    localRotation_ = (p ? p->Rotation().Inverse() * world : world).Normalized();
+    SetLocalRotation(p ? p->Rotation().Inverse() * world : world);
 }
 
 void Transform::SetPositionAndRotation(Vec3 world, Quat worldRotation) {

@@ -1,6 +1,8 @@
 #pragma once
 // Placement of a scene object: local position, rotation and scale relative to its parent.
 // World values are derived from the parent chain when asked for.
+#include <cstdint>
+
 #include "engine/core/Handle.h"
 #include "engine/core/math/Quat.h"
 #include "engine/core/math/Vec3.h"
@@ -23,10 +25,19 @@ public:
     Quat LocalRotation() const { return localRotation_; }
     Vec3 LocalScale() const { return localScale_; }
     Vec3 LocalEuler() const { return localRotation_.ToEuler(); }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
-    void SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); }
-    void SetLocalEuler(Vec3 degrees) { localRotation_ = Quat::FromEuler(degrees); }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        ++changes_;
+    }
+    void SetLocalRotation(Quat q) {
+        localRotation_ = q.Normalized();
+        ++changes_;
+    }
+    void SetLocalEuler(Vec3 degrees) { SetLocalRotation(Quat::FromEuler(degrees)); }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        ++changes_;
+    }
 
     Vec3 Position() const;
     Quat Rotation() const;
@@ -44,7 +55,7 @@ public:
 
     void Translate(Vec3 worldOffset) { SetPosition(Position() + worldOffset); }
     /// Turns by Euler degrees about the object's own axes.
-    void Rotate(Vec3 localDegrees) { localRotation_ = (localRotation_ * Quat::FromEuler(localDegrees)).Normalized(); }
+    void Rotate(Vec3 localDegrees) { SetLocalRotation(localRotation_ * Quat::FromEuler(localDegrees)); }
     void RotateAround(Vec3 worldPoint, Vec3 worldAxis, float degrees);
     void LookAt(Vec3 worldTarget, Vec3 worldUp = Vec3::Up());
 
@@ -61,11 +72,18 @@ public:
     };
     Pose WorldPose() const;
 
+    /// A stamp of this transform's placement and its parents': it differs whenever any of them was
+    /// moved, turned, scaled or re-parented since it was read, so a world pose can be kept until then.
+    std::uint64_t ChainStamp() const;
+    /// Counts as a change of placement (the object went under another parent).
+    void MarkReparented() { ++changes_; }
+
 private:
     SceneObject& owner_;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_ = Vec3::One();
+    std::uint32_t changes_ = 0;  // every write to the local placement
 };
 
 }  // namespace bw

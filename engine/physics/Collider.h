@@ -78,6 +78,7 @@ private:
     RigidBody* body_ = nullptr;
     const SceneObject* knownParent_ = nullptr;  // a new parent may mean a new body
     Transform::Pose syncedPose_{};  // world pose (standalone) or pose relative to the body, as placed
+    std::uint64_t syncedStamp_ = 0;  // the placement chain's stamp when a standalone pose was read
     bool needsPlacement_ = true;
 };
 

@@ -234,6 +234,11 @@ void SceneMirror::ReadPart(Collider& part) {
 }
 
 void SceneMirror::ReadStandalone(Collider& collider) {
+    // Level geometry and volumes stand still: their world pose is worked out again only once
+    // something in their parent chain has moved.
+    const std::uint64_t stamp = collider.transform().ChainStamp();
+    if (stamp == collider.syncedStamp_) return;
+    collider.syncedStamp_ = stamp;
     Transform::Pose pose = collider.transform().WorldPose();
     if (SamePose(pose, collider.syncedPose_)) return;
     if (pose.scale != collider.syncedPose_.scale) {
