@@ -7,33 +7,42 @@
 
 namespace bw {
 
-UiText::ScreenLayout UiText::LayOut(const UiPlacement& placement) const {
-    ScreenLayout result;
+namespace {
+
+bool SameBox(const TextBox& a, const TextBox& b) {
+    return a.size.x == b.size.x && a.size.y == b.size.y && a.horizontal == b.horizontal && a.vertical == b.vertical &&
+           a.wrap == b.wrap && a.lineHeightScale == b.lineHeightScale;
+}
+
+}  // namespace
+
+const TextLayout& UiText::LayOut(const GlyphAtlas& atlas, const TextBox& box) const {
+    if (cache_.atlas != &atlas || cache_.text != text || !SameBox(cache_.box, box)) {
+        cache_.layout = LayoutText(atlas, text, box);
+        cache_.atlas = &atlas;
+        cache_.text = text;
+        cache_.box = box;
+    }
+    return cache_.layout;
+}
+
+void UiText::AddQuads(const UiDrawArgs& args, OverlayList& overlay) const {
     const std::shared_ptr<Font> face = font ? font : UiSystem::Of(engine()).DefaultFont();
-    if (!face || text.empty() || fontSize <= 0) return result;
-    const Vec2 wantedPixels =
-        Vec2{fontSize * placement.unitsToPixels.x, fontSize * placement.unitsToPixels.y};
-    result.atlas = &face->AtlasFor(int(std::lround(wantedPixels.y)));
-    const float atlasSize = float(result.atlas->PixelSize());
-    result.pixelsPerAtlasPixel = wantedPixels / atlasSize;
-    if (result.pixelsPerAtlasPixel.x <= 0 || result.pixelsPerAtlasPixel.y <= 0) return {};
+    if (!face || text.empty() || fontSize <= 0) return;
+    const UiPlacement& placement = args.placement;
+    const Vec2 wantedPixels = Vec2{fontSize * placement.unitsToPixels.x, fontSize * placement.unitsToPixels.y};
+    const GlyphAtlas& atlas = face->AtlasFor(int(std::lround(wantedPixels.y)));
+    const Vec2 pixelsPerAtlasPixel = wantedPixels / float(atlas.PixelSize());
+    if (pixelsPerAtlasPixel.x <= 0 || pixelsPerAtlasPixel.y <= 0) return;
 
     const Rect& rect = placement.screenRect;
     TextBox box;
-    box.size = {rect.width / result.pixelsPerAtlasPixel.x, rect.height / result.pixelsPerAtlasPixel.y};
+    box.size = {rect.width / pixelsPerAtlasPixel.x, rect.height / pixelsPerAtlasPixel.y};
     box.horizontal = horizontalAlign;
     box.vertical = verticalAlign;
     box.wrap = wrap;
     box.lineHeightScale = lineHeightScale;
-    result.layout = LayoutText(*result.atlas, text, box);
-    return result;
-}
-
-void UiText::AddQuads(const UiDrawArgs& args, OverlayList& overlay) const {
-    const ScreenLayout laidOut = LayOut(args.placement);
-    if (!laidOut.atlas) return;
-    const Rect& rect = args.placement.screenRect;
-    AddGlyphQuads(laidOut.layout, *laidOut.atlas, {rect.x, rect.y}, laidOut.pixelsPerAtlasPixel,
+    AddGlyphQuads(LayOut(atlas, box), atlas, {rect.x, rect.y}, pixelsPerAtlasPixel,
                   TintColor(color, Color{}, opacity * args.groupOpacity), overlay);
 }
 

@@ -42,16 +42,21 @@ public:
     float Opacity() const override { return opacity; }
     void SetOpacity(float value) override { opacity = value; }
 
-    /// The text laid out in `placement`: the atlas its glyphs come from, and how big an atlas
-    /// pixel is on screen. No atlas when no font can be had.
-    struct ScreenLayout {
-        const GlyphAtlas* atlas = nullptr;
-        TextLayout layout;
-        Vec2 pixelsPerAtlasPixel{1, 1};
-    };
-    ScreenLayout LayOut(const UiPlacement& placement) const;
-
     void AddQuads(const UiDrawArgs& args, OverlayList& overlay) const override;
+
+private:
+    /// The last layout and what it was made from: a text that keeps its words, size and
+    /// rectangle is laid out once, not every frame.
+    struct LayoutCache {
+        const GlyphAtlas* atlas = nullptr;
+        std::string text;
+        TextBox box;
+        TextLayout layout;
+    };
+    /// The glyphs for `atlas` in `box`, from the cache when nothing changed.
+    const TextLayout& LayOut(const GlyphAtlas& atlas, const TextBox& box) const;
+
+    mutable LayoutCache cache_;
 };
 
 }  // namespace bw
