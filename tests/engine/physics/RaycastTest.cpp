@@ -90,5 +90,22 @@ TEST_F(PhysicsTest, RaycastWithoutADirectionLogsAndMisses) {
     EXPECT_TRUE(log.Contains("raycast needs"));
 }
 
+TEST_F(PhysicsTest, AStandingColliderFollowsWhenAParentAboveItMoves) {
+    SceneObject& level = Object("Level", {0, 0, 0});
+    SceneObject& piece = Object("Piece", {0, 0, 0}, "Untagged", &level);
+    Box(Object("Slab", {0, 0, 0}, "Untagged", &piece), {4, 1, 4});
+    Step();
+    ASSERT_TRUE(world.Raycast({0, 10, 0}, {0, -1, 0}, 100).has_value());
+
+    level.transform().SetPosition({20, 0, 0});  // two levels up from the collider
+    Step();
+    EXPECT_FALSE(world.Raycast({0, 10, 0}, {0, -1, 0}, 100).has_value());
+    EXPECT_TRUE(world.Raycast({20, 10, 0}, {0, -1, 0}, 100).has_value());
+
+    piece.SetParent(nullptr, false);  // back at the origin without a write to its own placement
+    Step();
+    EXPECT_TRUE(world.Raycast({0, 10, 0}, {0, -1, 0}, 100).has_value());
+}
+
 }  // namespace
 }  // namespace bw::test
