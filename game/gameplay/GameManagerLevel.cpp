@@ -46,7 +46,7 @@ void GameManager::SpawnLevel() {
         Log::Error("no level list for game mode " + std::to_string(int(gameMode)));
         return;
     }
-    const int count = int(levels->levels.size());
+    const int count = levels->Count();
     DataManager* data = DataManager::instance.Get();
     const int lastDrawn = data ? data->gameData.LastFaildLvlRand() : -1;
     const LevelChoice choice = ChooseLevel(count, currentLevel, lastDrawn, [this](int low, int high) {
@@ -56,12 +56,13 @@ void GameManager::SpawnLevel() {
         currentLevel = choice.level;
         if (data) data->gameData.LastFaildLvlRand(choice.level);
     }
-    if (choice.level < 0 || choice.level >= count || !levels->levels[choice.level]) {
+    const std::shared_ptr<Template> level = levels->Level(engine().assets(), choice.level);
+    if (!level) {
         Log::Error("level " + std::to_string(choice.level) + " of game mode " + std::to_string(int(gameMode)) +
                    " has no template; the scene stays without a level");
         return;
     }
-    lvl = engine().Instantiate(*levels->levels[choice.level]);
+    lvl = engine().Instantiate(*level);
 }
 
 void GameManager::SpawnCars() {

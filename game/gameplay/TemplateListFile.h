@@ -15,7 +15,16 @@ class Template;
 
 namespace bw::game {
 
-/// Reads the list under `key`; false and `error` set when the file itself is not such a list.
+/// The template paths under `key`; an entry that is not a path is logged and kept as "". False
+/// and `error` set when the file itself is not such a list.
+bool ReadTemplatePaths(const std::filesystem::path& file, std::string_view key, std::vector<std::string>& out,
+                       std::string& error);
+
+/// The template at `path`, entry `slot` of `list`; null, logged, when it does not load.
+std::shared_ptr<Template> LoadListedTemplate(AssetStore& store, const std::filesystem::path& list, size_t slot,
+                                             const std::string& path);
+
+/// Reads the list under `key` and loads every template of it at once.
 bool ReadTemplateList(AssetStore& store, const std::filesystem::path& file, std::string_view key,
                       std::vector<std::shared_ptr<Template>>& out, std::string& error);
 
