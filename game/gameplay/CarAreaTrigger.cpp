@@ -13,7 +13,7 @@ void CarAreaTrigger::OnTriggerStaying(const TriggerContact& contact) { MakeThisC
 
 void CarAreaTrigger::MakeThisCarCurrent(const TriggerContact& contact) {
     if (contact.other.tag != kDriverTag) return;
-    if (GameManager* game = GameManager::instance.Get()) game->carControl = carcontroller;
+    if (GameManager* game = GameManager::instance.Get()) game->MakeCurrent(carcontroller.Get());
 }
 
 }  // namespace bw::game

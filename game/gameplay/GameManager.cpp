@@ -20,6 +20,8 @@
 #include "engine/vehicle/VehicleSettings.h"
 #include "game/ads/AdsController.h"
 #include "game/audio/AudioManager.h"
+#include "game/effects/FlashImage.h"
+#include "game/effects/TextAnimation.h"
 #include "game/gameplay/CarsContainer.h"
 #include "game/gameplay/LevelsContainer.h"
 #include "game/menus/RateusPopup.h"
@@ -62,8 +64,10 @@ void GameManager::Describe(FieldTable<GameManager>& t) {
     t.Field("bannerBG", &GameManager::bannerBG);
     t.Field("rateusPanel", &GameManager::rateusPanel);
     t.Field("wrongDirectionObj", &GameManager::wrongDirectionObj);
+    t.Field("textAnimation", &GameManager::textAnimation);
     t.Field("seaDrowningImg", &GameManager::seaDrowningImg);
     t.Field("seaImageAnimator", &GameManager::seaImageAnimator);
+    t.Field("flashImage", &GameManager::flashImage);
     t.Field("checkpointObj", &GameManager::checkpointObj);
     t.Field("coinsCollectedText", &GameManager::coinsCollectedText);
     t.Field("careerLevelContainer", &GameManager::careerLevelContainer);

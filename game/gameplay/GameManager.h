@@ -35,9 +35,12 @@ class VehicleController;
 
 namespace bw::game {
 
+class CarAutoSteeringAngle;
 class CarsContainer;
+class FlashImage;
 class LevelsContainer;
 class RateusPopup;
+class TextAnimation;
 
 class GameManager final : public Behaviour {
 public:
@@ -48,6 +51,7 @@ public:
     Handle<VehicleController> carControl;      // working: the current car
     Handle<DrivingButtons> drivingButtons;     // the on-screen driving buttons
     std::shared_ptr<Template> cutsceneObjMode1, cutsceneObjMode2, cutsceneObjMode3, cutsceneObjMode4;
+    Handle<CarAutoSteeringAngle> autoSteering;  // working: the steering assist of the current car
     Handle<SceneObject> characterGroupSimpleMode, characterGroupGtMode, characterGroupMultiplayer;
     Handle<Transform> simpleModeCarsSpawnGroupTransform;  // holds the car spawn points
 
@@ -63,8 +67,10 @@ public:
         charcterSelectionPanelObj, pausePanel, loadingPanel, bannerBG;
     Handle<RateusPopup> rateusPanel;
     Handle<UiText> wrongDirectionObj;
+    Handle<TextAnimation> textAnimation;  // floating texts, called from events bound in the scene
     Handle<UiImage> seaDrowningImg;
     Handle<Animator> seaImageAnimator;  // the sea overlay, with the bool parameter "FadeIn"
+    Handle<FlashImage> flashImage;      // the screen flash of the boosters
     Handle<SceneObject> checkpointObj;
     Handle<UiText> coinsCollectedText;
     int coinsAmount = 0;
@@ -86,10 +92,16 @@ public:
     GameMode gameMode = GameMode::SimpleStuntMode;
     Tween tween;  // working: the wrong-way warning's blink
 
+    /// Detaches here too: an engine torn down as a whole skips the deactivation, and the finish
+    /// volumes' notification outlives every controller.
+    ~GameManager() override { OnLevelComplete.Detach(this, &GameManager::LevelComplete); }
+
     static void Describe(FieldTable<GameManager>& t);
 
     /// Makes the level and the cars and starts the driving; runs once per scene, whoever calls first.
     void InitGamePlay();
+    /// Makes this car the current one, with its steering assist (the car areas call it).
+    void MakeCurrent(VehicleController* car);
 
     void ShowCheckPoint();
     /// The side-view volumes call it; the view is ignored and the camera stays as it is.

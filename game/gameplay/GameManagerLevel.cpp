@@ -17,6 +17,7 @@
 #include "game/gameplay/LevelChoice.h"
 #include "game/gameplay/LevelsContainer.h"
 #include "game/state/DataManager.h"
+#include "game/track/CarAutoSteeringAngle.h"
 
 namespace bw::game {
 
@@ -25,6 +26,7 @@ void GameManager::InitGamePlay() {
     islevelSpawned = true;
     SpawnLevel();
     SpawnCars();
+    MakeCurrent(carControl.Get());
     if (skipCharSelection) {
         StartDriving();
     } else if (characterSelectionCamera) {
@@ -89,6 +91,11 @@ void GameManager::SpawnCars() {
         carControl = controller;
         area->carcontroller = controller;
     }
+}
+
+void GameManager::MakeCurrent(VehicleController* car) {
+    carControl = car;
+    autoSteering = car ? car->object().Get<CarAutoSteeringAngle>() : nullptr;
 }
 
 void GameManager::StartDriving() {

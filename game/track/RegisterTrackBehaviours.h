@@ -2,7 +2,7 @@
 
 namespace bw::game {
 
-/// Makes the track's behaviours (NOSCylinder, SpeedParticles) nameable in scene and template documents.
+/// Makes the track's behaviours (volumes, assists, effects, flips) nameable in scene and template documents.
 void RegisterTrackBehaviours();
 
 }  // namespace bw::game

@@ -6,6 +6,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/UiText.h"
 #include "game/state/CashManager.h"
+#include "game/track/CarAutoSteeringAngle.h"
 #include "tests/game/gameplay/GameplayFixture.h"
 
 namespace bw::game::test {
@@ -32,6 +33,7 @@ TEST_F(DrivingOperations, ADriverWalkingIntoACarsAreaMakesThatCarCurrent) {
         driver.transform().SetPosition(CarAt("carSpawnPos", slot)->transform().Position() + Vec3{0, 1, -2.5f});
         engine.RunFrames(3);
         EXPECT_EQ(&Manager().carControl->object(), CarAt("carSpawnPos", slot)) << "area " << slot;
+        EXPECT_EQ(Manager().autoSteering.Get(), CarAt("carSpawnPos", slot)->Get<CarAutoSteeringAngle>());
     }
 }
 

@@ -12,7 +12,7 @@ constexpr const char* kCarTemplate = R"({"object": {"name": "Car %ID%", "tag": "
   {"type": "RigidBody", "fields": {"massKg": 1000}},
   {"type": "BoxCollider", "fields": {"size": [1.8, 0.8, 4], "centre": [0, 0.8, 0]}},
   {"type": "VehicleController", "enabled": false},
-  {"type": "PlayerCar"}, {"type": "ParkingHandler"}]}})";
+  {"type": "PlayerCar"}, {"type": "ParkingHandler"}, {"type": "CarAutoSteeringAngle", "enabled": false}]}})";
 
 std::string Replace(std::string text, const std::string& key, const std::string& value) {
     for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at)) text.replace(at, key.size(), value);

@@ -68,7 +68,9 @@ TEST_P(FinishThenNextLevel, UnlocksAtTheFrontierAndMovesOn) {
     EXPECT_TRUE(Active("LoadingPanel"));
     engine.RunFor(4.1);
     ASSERT_NE(GameManager::instance.Get(), nullptr) << "the gameplay scene is loaded again";
-    if (c.levelAfterNext < kLevelCount) EXPECT_EQ(SpawnedLevel(), c.levelAfterNext);
+    if (c.levelAfterNext < kLevelCount) {
+        EXPECT_EQ(SpawnedLevel(), c.levelAfterNext);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FinishThenNextLevel,
