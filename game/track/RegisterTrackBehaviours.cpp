@@ -5,9 +5,11 @@
 #include "game/track/CameraDrowning.h"
 #include "game/track/CarAutoSteeringAngle.h"
 #include "game/track/CarDirectionTrigger.h"
+#include "game/track/CarFlip.h"
 #include "game/track/CoinsCollection.h"
 #include "game/track/DownForceTrigger.h"
 #include "game/track/FinishPointTrigger.h"
+#include "game/track/FlipTrigger.h"
 #include "game/track/MaxSpeedLimit.h"
 #include "game/track/MoveTowardPositionTrigger.h"
 #include "game/track/NOSCylinder.h"
@@ -37,6 +39,8 @@ void RegisterTrackBehaviours() {
     ComponentRegistry::Register<MaxSpeedLimit>();
     ComponentRegistry::Register<SeaSurfaceTrigger>();
     ComponentRegistry::Register<CameraDrowning>();
+    ComponentRegistry::Register<CarFlip>();
+    ComponentRegistry::Register<FlipTrigger>();
 }
 
 }  // namespace bw::game
