@@ -9,6 +9,7 @@
 #include "engine/vehicle/RegisterVehicleBehaviours.h"
 #include "game/ads/RegisterAdsBehaviours.h"
 #include "game/audio/RegisterAudioManagerBehaviours.h"
+#include "game/cameras/RegisterCameraBehaviours.h"
 #include "game/effects/RegisterEffectsBehaviours.h"
 #include "game/gameplay/RegisterGameplayBehaviours.h"
 #include "game/menus/RegisterMenuBehaviours.h"
@@ -34,6 +35,7 @@ void RegisterGameBehaviours() {
     RegisterMenuBehaviours();
     RegisterGameplayBehaviours();
     RegisterTrackBehaviours();
+    RegisterCameraBehaviours();
     RegisterEffectsBehaviours();
 }
 
