@@ -316,6 +316,30 @@ def crash(rng):
     return normalise(buffer)
 
 
+def nitro(rng):
+    """A nitro burn: a hissing roar over a low exhaust rumble, swelling twice per loop; 1.2 s that
+    loop. The rumble and the swell repeat a whole number of times in the loop, so the fold is clean."""
+    fadeSeconds = 0.15
+    loopSeconds = 1.2
+    count = int((loopSeconds + fadeSeconds) * RATE)
+    rumbleHz = 55.0  # 66 cycles per loop
+    out = [0.0] * count
+    low = 0.0
+    lowOfLow = 0.0
+    for i in range(count):
+        t = i / RATE
+        low += 0.35 * (rng.uniform(-1.0, 1.0) - low)
+        lowOfLow += 0.06 * (low - lowOfLow)
+        hiss = low - lowOfLow
+        rumble = 0.0
+        for k, h in enumerate((1.0, 0.6, 0.4, 0.25), start=1):
+            rumble += h * math.sin(TAU * rumbleHz * k * t)
+        rumble *= 0.75 + 0.25 * lowOfLow * 4.0  # the exhaust's flutter
+        swell = 0.8 + 0.2 * math.sin(TAU * t / (loopSeconds / 2))
+        out[i] = swell * (hiss + 0.12 * rumble)
+    return loop_crossfade(normalise(out, 0.75), fadeSeconds)
+
+
 def loop_crossfade(samples, fadeSeconds):
     """Folds the last fadeSeconds over the start so the end runs straight into the beginning."""
     fade = int(fadeSeconds * RATE)
@@ -351,6 +375,11 @@ CLIPS = [
     ("crash", crash),
 ]
 
+# Clips that are no sound id of the registry: behaviours play them by their file (the nitro burn).
+EXTRA_CLIPS = [
+    ("nitro", nitro),
+]
+
 
 def write_wav(path, samples):
     frames = b"".join(struct.pack("<h", max(-32767, min(32767, int(round(s * 32767))))) for s in samples)
@@ -368,9 +397,11 @@ def main():
                         help="folder the WAV files go to (default: assets/sounds)")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
-    for index, (name, make) in enumerate(CLIPS):
-        rng = random.Random(1000 + index)  # one seed per clip: changing one clip leaves the others alone
-        samples = make(rng)
+    # One seed per clip: changing one clip leaves the others alone.
+    seeded = [(1000 + index, name, make) for index, (name, make) in enumerate(CLIPS)]
+    seeded += [(2000 + index, name, make) for index, (name, make) in enumerate(EXTRA_CLIPS)]
+    for seed, name, make in seeded:
+        samples = make(random.Random(seed))
         path = os.path.join(args.out, name + ".wav")
         write_wav(path, samples)
         print(f"{path}: {len(samples) / RATE:.2f} s")
