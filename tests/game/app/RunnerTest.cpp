@@ -4,6 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/store/SqliteStore.h"
 #include "game/app/Runner.h"
@@ -52,6 +56,35 @@ TEST_F(RunnerTest, StoresTheStartingModeAndItsLevelBeforeTheFirstScene) {
     EXPECT_EQ(store->GetInt("gameMode"), 1);
     EXPECT_EQ(store->GetInt("surlvlno"), 5) << "the GT stunt mode's level number";
     EXPECT_FALSE(store->HasKey("camplvlvno")) << "other modes keep theirs";
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(RunnerTest, StartsTheGameplaySceneOnTheStoredLevelWithTheLaunchsLongLivedObjects) {
+    commandLine.sceneIndex = 2;
+    commandLine.mode = 0;
+    commandLine.level = 3;
+    commandLine.seconds = 10.0;
+    ASSERT_EQ(Runner(commandLine).Run(), 0);
+    EXPECT_TRUE(log.Contains("Data loaded")) << "scene 0 made the saved state first";
+    EXPECT_TRUE(log.Contains("level is less than array legth"));
+    EXPECT_NE(ReadFile(dataDir / "analytics/engine.jsonl").find("\"lvl_start_3\""), std::string::npos);
+}
+
+TEST_F(RunnerTest, PastTheModesLastLevelADrawnLevelIsPlayedAndStored) {
+    const auto levels = nlohmann::json::parse(ReadFile(AssetStore::DefaultRoot() / "levels/simple-stunt.json"));
+    const int count = int(levels["levels"].size());
+    commandLine.sceneIndex = 2;
+    commandLine.mode = 0;
+    commandLine.level = 40;
+    commandLine.frames = 5;
+    ASSERT_EQ(Runner(commandLine).Run(), 0);
+    const int drawn = SqliteStore::Open(dataDir / "save.db")->GetInt("lastFaildLvlRand", -1);
+    EXPECT_GE(drawn, 2);
+    EXPECT_LE(drawn, count - 2);
 }
 
 TEST_F(RunnerTest, FailsClearlyWhenTheFirstSceneDoesNotLoad) {

@@ -1,0 +1,298 @@
+#!/usr/bin/env python3
+"""Writes the gameplay scene (assets/scenes/gameplay.json) and the floating-text template its
+text animation copies (assets/templates/ui/FloatingText.json).
+
+Run from anywhere:  python3 tools/scenes/gameplay_scene.py [--check]
+Every mode is played in this one scene: the GameManager makes the level from the mode's list and
+puts the garage's four cars at the mode's spawn points. Panels are laid out for the canvas's
+design resolution of 1280 x 800. Only the Python standard library is used.
+"""
+import argparse
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "content"))
+import jsonout  # noqa: E402  (the content generator's deterministic JSON writer)
+from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, CENTRE, LEFT, RIGHT, TOP, TOP_LEFT, button, component,  # noqa: E402
+                fill_rect, image, label, obj, panel, rect, text)
+
+SCENE = "scenes/gameplay.json"
+FLOATING_TEXT = "templates/ui/FloatingText.json"
+
+MODES = (("Stunt", "Stunt"), ("GT", "GT"), ("Race", "Race"), ("Parking", "Parking"))  # (group, id prefix)
+SPAWN_X = (-7.5, -2.5, 2.5, 7.5)  # the fourth place is the player's car
+DECK_HEIGHT = 10
+SPAWN_LIFT = 0.6
+LEVEL_BONUS_COINS = 250
+
+DARK = "#263238"
+GOLD = "#FFD54F"
+GREEN = "#2E7D32"
+RED = "#C62828"
+BLUE = "#1565C0"
+ORANGE = "#EF6C00"
+GREY = "#546E7A"
+
+
+def game_manager():
+    spawn_ids = {group: [f"{prefix}Spawn{k}" for k in range(1, 5)] for group, prefix in MODES}
+    fields = {
+        "mainCamera": "mainCamera", "carCamera": "mainCamera", "drivingButtons": "drivingButtons",
+        "characterGroupSimpleMode": "driversSimple", "characterGroupGtMode": "driversGt",
+        "characterGroupMultiplayer": "driversRace", "simpleModeCarsSpawnGroupTransform": "spawnGroup",
+        "skipCharSelection": True, "seaSkybox": "seaSky", "seawaterLayerObj": "sea",
+        "characterSelectionCamera": "selectionCamera", "pauseSceneBtn": "pauseButton",
+        "lvlCompletePanelObj": "levelCompletePanel", "lvlFailPanelObj": "levelFailPanel",
+        "wastedPanelObj": "wastedPanel", "gameplayPanelObj": "gameplayPanel",
+        "charcterSelectionPanelObj": "characterSelectionPanel", "pausePanel": "pausePanel",
+        "loadingPanel": "loadingPanel", "bannerBG": "bannerBG", "rateusPanel": "rateusPanel",
+        "wrongDirectionObj": "wrongWay", "textAnimation": "floatingTexts", "seaDrowningImg": "seaOverlay",
+        "seaImageAnimator": "seaOverlay", "flashImage": "flash", "checkpointObj": "checkpoint",
+        "coinsCollectedText": "coinsText",
+        "careerLevelContainer": "levels/simple-stunt.json", "gtStuntLevelContainer": "levels/gt-stunt.json",
+        "multiplayerLevelContainer": "levels/race.json", "ParkingLevelContainer": "levels/parking.json",
+        "carsContainer": "cars/cars.json",
+        "carSpawnPos": spawn_ids["Stunt"], "gtModeCarSpawnPos": spawn_ids["GT"],
+        "multiplayerCarSpawnPos": spawn_ids["Race"], "ParkingCarSpawnPos": spawn_ids["Parking"],
+        "adLoadingTranstionObj": "adLoading"}
+    return obj("GameManager", [component("GameManager", fields)])
+
+
+def world():
+    return [
+        obj("Sun", [component("DirectionalLight")], rotation=[42, -35, 0]),
+        obj("SeaSky", [component("Atmosphere", {"skyTopColor": [0.16, 0.4, 0.78],
+                                                "skyHorizonColor": [0.72, 0.84, 0.95],
+                                                "fogStartMetres": 250, "fogEndMetres": 1400})],
+            id="seaSky", active=False),
+        obj("Sea", [component("SeaSurface")], id="sea", active=False),
+        obj("MainCamera", [component("Camera", {"fieldOfViewDegrees": 62, "farClip": 1500}),
+                           component("CarCamera", {"followDistance": 7, "followHeight": 2.6, "lookAtHeight": 1.1}),
+                           component("CameraDrowning", {"seaSurfaceTransform": "sea"})],
+            id="mainCamera", active=False, tag="MainCamera", position=[SPAWN_X[3], 13, -7]),
+        obj("CharacterSelectionCamera", [component("Camera", {"fieldOfViewDegrees": 60}, enabled=False)],
+            id="selectionCamera", active=False, position=[0, 14, -14], rotation=[18, 0, 0]),
+        obj("DrivingButtons", [component("DrivingButtons")], id="drivingButtons"),
+        obj("DriversSimpleMode", id="driversSimple", active=False),
+        obj("DriversGtMode", id="driversGt", active=False),
+        obj("DriversRace", id="driversRace", active=False),
+    ]
+
+
+def car_area(prefix, number):
+    """A spawn point: its car area (walking into it makes that car the current one) and the place
+    the car is put, a little above the deck."""
+    spawn = f"{prefix}Spawn{number}"
+    return obj(f"{prefix}Car{number}", [
+        component("BoxCollider", {"size": [4.5, 3, 7], "centre": [0, 1.5, 0], "isTrigger": True}),
+        component("CarAreaTrigger", {"spawnPos": f"{spawn}At", "sitingAreaTrigger": f"{spawn}Seat"})],
+        [obj("SpawnPosition", id=f"{spawn}At", position=[0, SPAWN_LIFT, 0]),
+         obj("SeatArea", id=f"{spawn}Seat", position=[-1.6, 0, 0.3])],
+        id=spawn, position=[SPAWN_X[number - 1], DECK_HEIGHT, 0])
+
+
+def spawn_points():
+    groups = [obj(group, children=[car_area(prefix, k) for k in range(1, 5)]) for group, prefix in MODES]
+    return obj("CarSpawnPoints", children=groups, id="spawnGroup")
+
+
+# --- the driving screen ---------------------------------------------------------------------------
+def driving_button(name, caption, at, offset, size, color, font):
+    return button(name, caption, at, offset, size, color, font, opacity=0.6,
+                  extra=[component("DrivingButtonPress", {"buttons": "drivingButtons", "button": name})])
+
+
+def driving_screen():
+    coins = obj("Coins", [rect(TOP, (0, -30), (260, 80)), image(DARK, 0.6)], [
+        text("Caption", "COINS", 26, GOLD, at=LEFT, offset=(16, 0), box=(110, 70)),
+        text("Count", "0", 44, GOLD, at=RIGHT, offset=(-16, 0), box=(120, 70), id="coinsText")])
+    return obj("DrivingScreen", [fill_rect()], [
+        # Steering on the left thumb, pedals and nitro on the right, as racing games on phones have them.
+        driving_button("Left", "\u00ab", BOTTOM_LEFT, (40, 40), (170, 170), DARK, 110),
+        driving_button("Right", "\u00bb", BOTTOM_LEFT, (240, 40), (170, 170), DARK, 110),
+        driving_button("Brake", "BRAKE", BOTTOM_RIGHT, (-240, 40), (170, 150), RED, 34),
+        driving_button("Gas", "GAS", BOTTOM_RIGHT, (-40, 40), (170, 210), GREEN, 40),
+        driving_button("Nitro", "NITRO", BOTTOM_RIGHT, (-40, 280), (170, 110), BLUE, 34),
+        obj("Pause", [rect(TOP_LEFT, (30, -30), (96, 96)), image(DARK, 0.7), component("UiButton")],
+            [label("II", 48)], id="pauseButton"),
+        coins,
+        text("WrongWay", "WRONG WAY!", 72, "#FF5252", at=TOP, offset=(0, -140), box=(700, 100), id="wrongWay",
+             active=False),
+        text("Checkpoint", "CHECKPOINT", 64, "#FFEB3B", offset=(0, 160), box=(700, 100), id="checkpoint",
+             active=False),
+    ], id="gameplayPanel", active=False)
+
+
+def floating_texts():
+    """The text animation's start point and pool parent. A UI object's transform position moves it by
+    canvas units: the texts start a little above the centre of the screen and rise from there."""
+    animation = component("TextAnimation", {
+        "textPrefab": FLOATING_TEXT, "canvas": "floatingTexts", "poolSize": 5, "fadeOutTime": 1,
+        "moveDistance": 260, "moveTime": 1,
+        "texts": ["NICE!", "GREAT JUMP!", "AWESOME!", "STUNT MASTER!", "UNSTOPPABLE!"],
+        "startTransform": "floatingTextStart"})
+    return obj("FloatingTexts", [fill_rect(), animation],
+               [obj("Start", id="floatingTextStart", position=[0, 60, 0])], id="floatingTexts")
+
+
+def floating_text_template():
+    return {"comment": "One floating text of the gameplay screen's text animation. Generated by "
+                       "tools/scenes/gameplay_scene.py.",
+            "object": text("FloatingText", "", 64, GOLD, box=(800, 100))}
+
+
+# --- the panels -----------------------------------------------------------------------------------
+def title(words, color="#FFFFFF", y=250, size=80):
+    return text("Title", words, size, color, offset=(0, y), box=(1000, 120))
+
+
+def row_button(name, caption, x, color, id, y=-230, width=220, font=38):
+    return button(name, caption, CENTRE, (x, y), (width, 96), color, font, id=id)
+
+
+def level_complete_panel():
+    behaviour = component("LevelComplete", {
+        "restartBtn": "completeRestart", "nextBtn": "completeNext", "homeBtn": "completeHome",
+        "watchvideDoublerwrdBtn": "completeDoubleReward", "watchvideoSkiplvlBtn": "completeSkipLevel",
+        "coinsEarnedTxt": "coinsEarnedText", "levelRewardTxt": "levelRewardText",
+        "levelbouns": LEVEL_BONUS_COINS, "messagePanel": "messagePanel"})
+    return panel("LevelCompletePanel", "levelCompletePanel", "#1B5E20", [
+        title("LEVEL COMPLETE!", GOLD),
+        text("CoinsCaption", "COINS COLLECTED", 34, offset=(-200, 110), box=(420, 60)),
+        text("CoinsEarned", "0", 56, GOLD, offset=(-200, 50), box=(420, 70), id="coinsEarnedText"),
+        text("RewardCaption", "LEVEL REWARD", 34, offset=(200, 110), box=(420, 60)),
+        text("LevelReward", "0", 56, GOLD, offset=(200, 50), box=(420, 70), id="levelRewardText"),
+        button("DoubleReward", "VIDEO: x2 COINS", CENTRE, (-180, -80), (330, 90), ORANGE, 34,
+               id="completeDoubleReward"),
+        button("SkipLevel", "VIDEO: SKIP LEVEL", CENTRE, (180, -80), (330, 90), GREY, 34, id="completeSkipLevel"),
+        row_button("Home", "HOME", -260, DARK, "completeHome"),
+        row_button("Restart", "RESTART", 0, DARK, "completeRestart"),
+        row_button("Next", "NEXT", 260, GREEN, "completeNext"),
+    ], extra=[behaviour])
+
+
+def level_failed_panel():
+    behaviour = component("LevelFailedPanel", {
+        "restartBtn": "failedRestart", "homeBtn": "failedHome", "watchvideoSkiplvlBtn": "failedSkipLevel",
+        "messagePanel": "messagePanel"})
+    return panel("LevelFailedPanel", "levelFailPanel", "#4E342E", [
+        title("LEVEL FAILED", "#FF8A65"),
+        text("Hint", "Keep the car on the track!", 40, offset=(0, 110), box=(1000, 70)),
+        button("SkipLevel", "VIDEO: SKIP LEVEL", CENTRE, (0, -40), (380, 96), ORANGE, 36, id="failedSkipLevel"),
+        row_button("Home", "HOME", -150, DARK, "failedHome"),
+        row_button("Restart", "RESTART", 150, GREEN, "failedRestart"),
+    ], extra=[behaviour])
+
+
+def wasted_panel():
+    return panel("WastedPanel", "wastedPanel", "#000000", [title("WASTED", "#E53935", y=0, size=140)],
+                 opacity=0.55)
+
+
+def pause_panel():
+    behaviour = component("PausePanel", {"restartBtn": "pauseRestart", "resumeBtn": "pauseResume",
+                                         "homeBtn": "pauseHome"})
+    return panel("PausePanel", "pausePanel", "#37474F", [
+        title("PAUSED"),
+        button("Resume", "RESUME", CENTRE, (0, 60), (420, 110), GREEN, 48, id="pauseResume"),
+        row_button("Home", "HOME", -150, DARK, "pauseHome", y=-120),
+        row_button("Restart", "RESTART", 150, DARK, "pauseRestart", y=-120),
+    ], extra=[behaviour])
+
+
+def loading_panel():
+    bar = obj("Bar", [rect(CENTRE, (0, -60), (700, 36)), image("#102027", 0.9)],
+              [obj("Fill", [component("UiRect", {"anchorBottomLeft": [0, 0], "anchorTopRight": [0, 1], "size": [0, 0]}),
+                            image(GOLD)], id="loadingFill")])
+    return panel("LoadingPanel", "loadingPanel", "#0D47A1", [title("LOADING...", y=40), bar], opacity=1,
+                 extra=[component("LoadingBar", {"fill": "loadingFill", "seconds": 4})])
+
+
+def rating_popup():
+    stars = [button(f"Star{k}", "*", CENTRE, (-260 + 130 * (k - 1), 20), (110, 110), "#737373", 90,
+                    id=f"rateStar{k}", opacity=1) for k in range(1, 6)]
+    behaviour = component("RateusPopup", {
+        "backButton": "rateBack", "stars": [f"rateStar{k}" for k in range(1, 6)],
+        "thankyouTxtObj": "rateThanks", "hideButton": "rateLater", "animDelay": 0.3})
+    return panel("RateusPopup", "rateusPanel", "#1A237E", [
+        title("ENJOYING BREAKWATER?", size=64, y=220),
+        text("Ask", "Tap a star to rate the game", 38, offset=(0, 140), box=(1000, 60)),
+        *stars,
+        text("Thanks", "THANK YOU!", 56, GOLD, offset=(0, -110), box=(800, 80), id="rateThanks", active=False),
+        button("Back", "OK", CENTRE, (-140, -230), (240, 90), GREEN, 40, id="rateBack", active=False),
+        button("Later", "LATER", CENTRE, (140, -230), (240, 90), GREY, 40, id="rateLater", active=False),
+    ], extra=[behaviour])
+
+
+def message_popup():
+    behaviour = component("CongratesMessagePanel", {
+        "messageTxt": "messageText", "continueButton": "messageContinue", "titleText": "messageTitle",
+        "cancelButtonText": "messageContinueText"})
+    box = obj("Box", [rect(CENTRE, (0, 0), (760, 420)), image("#263238", 0.97)], [
+        text("Title", "CONGRATULATIONS!", 56, GOLD, at=TOP, offset=(0, -30), box=(700, 80), id="messageTitle"),
+        text("Message", "", 40, offset=(0, 20), box=(700, 120), id="messageText"),
+        button("Continue", "CONTINUE", (0.5, 0), (0, 30), (300, 90), GREEN, 38, id="messageContinue",
+               caption_id="messageContinueText"),
+    ])
+    return panel("MessagePopup", "messagePanel", "#000000", [box], opacity=0.6, extra=[behaviour])
+
+
+def plain_panel(name, id, color, words):
+    return panel(name, id, color, [title(words, y=120, size=72)])
+
+
+def canvas():
+    return obj("GameplayCanvas", [component("Canvas")], [
+        driving_screen(),
+        floating_texts(),
+        # The flash stays active and transparent: its routine needs a live object to run on.
+        obj("Flash", [fill_rect(), image("#FFFFFF", 0), component("FlashImage")], id="flash"),
+        obj("SeaOverlay", [fill_rect(), image("#0B3D5C", 0), component("Animator")], id="seaOverlay"),
+        plain_panel("CharacterSelectionPanel", "characterSelectionPanel", "#37474F", "CHOOSE YOUR DRIVER"),
+        level_complete_panel(),
+        level_failed_panel(),
+        wasted_panel(),
+        pause_panel(),
+        rating_popup(),
+        message_popup(),
+        loading_panel(),
+        plain_panel("AdLoadingTransition", "adLoading", "#000000", "LOADING AD..."),
+        obj("BannerBackdrop", [rect(TOP, (0, 0), (340, 64)), image("#000000", 0.5)], id="bannerBG", active=False),
+    ])
+
+
+def scene():
+    return {"comment": "The gameplay scene: every mode is played here. The GameManager makes the level from "
+                       "the mode's list and puts the garage's four cars at the mode's spawn points; the driving "
+                       "screen holds the on-screen buttons. Generated by tools/scenes/gameplay_scene.py.",
+            "objects": [game_manager(), *world(), spawn_points(), canvas()]}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true", help="write nothing; fail if a file would change")
+    args = parser.parse_args()
+    assets = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
+    stale = []
+    for relative, document in ((SCENE, scene()), (FLOATING_TEXT, floating_text_template())):
+        path = os.path.join(assets, relative)
+        text_out = jsonout.dumps(document)
+        try:
+            with open(path, encoding="utf-8") as existing:
+                if existing.read() == text_out:
+                    continue
+        except FileNotFoundError:
+            pass
+        stale.append(relative)
+        if not args.check:
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w", encoding="utf-8", newline="\n") as out:
+                out.write(text_out)
+    for relative in stale:
+        print(("would change " if args.check else "wrote ") + relative)
+    return 1 if args.check and stale else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
