@@ -27,6 +27,8 @@ const char* CommandLine::Usage() {
            "  --log FILE         also write the log to FILE\n"
            "  --mode M --level L store game mode M (0 stunts, 1 GT stunts, 2 race, 3 parking) and its level L\n"
            "  --ads fill|nofill|fail  whether ad loads succeed, find no ad, or fail to show (default fill)\n"
+           "  --autoplay         a computer driver plays the level along its route; exits 0 when it completes\n"
+           "  --levels K         with --autoplay: play K levels in a row, pressing next after each (default 1)\n"
            "  --help             this text\n";
 }
 
@@ -45,6 +47,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         std::string v;
         if (a == "--headless") {
             cl.headless = true;
+        } else if (a == "--autoplay") {
+            cl.autoplay = true;
+        } else if (a == "--levels") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, cl.levels) || cl.levels < 1) {
+                error = "--levels needs a number of levels (1, 2, ...), not '" + v + "'";
+                return std::nullopt;
+            }
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
         } else if (a == "--data-dir") {

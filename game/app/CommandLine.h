@@ -19,6 +19,8 @@ struct CommandLine {
     std::optional<int> mode;        // a game mode (0..3) to store before the first scene
     std::optional<int> level;       // that mode's level number (from 0) to store with it
     std::string ads = "fill";       // how the local ad network answers: fill, nofill or fail
+    bool autoplay = false;          // a computer driver plays the levels
+    int levels = 1;                 // with autoplay: how many levels in a row
 
     /// nullopt and `error` set when the arguments are not understood.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -15,6 +15,7 @@
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StoreService.h"
 #include "game/app/Backends.h"
+#include "game/app/Autoplay.h"
 #include "game/app/BuildList.h"
 #include "game/app/RegisterBehaviours.h"
 #include "game/app/StartingLevel.h"
@@ -74,6 +75,11 @@ int Runner::Run() {
     AdNetwork::Of(engine).SetFillMode(ParseAdFillMode(commandLine_.ads));
     if (commandLine_.mode) StoreStartingLevel(engine, GameMode(*commandLine_.mode), commandLine_.level.value_or(0));
     AddGameScenes(engine.scenes());
+    Handle<Autoplay> autoplay;
+    if (commandLine_.autoplay) {
+        autoplay = &engine.CreateObject("Autoplay").Add<Autoplay>();
+        autoplay->levelsToPlay = commandLine_.levels;
+    }
 
     if (!StartFirstScene(engine, commandLine_)) {
         Log::Error("the game could not start: its first scene did not load");
@@ -97,6 +103,7 @@ int Runner::Run() {
         last = now;
     }
     Log::Info("stopped after " + std::to_string(clock.FrameCount()) + " frames");
+    if (autoplay && !autoplay->Finished()) Log::Error("autoplay: stopped before its levels were done");
     if (!commandLine_.screenshot.empty()) {
         Renderer* renderer = Renderer::Of(engine);
         if (!renderer || !renderer->SaveScreenshot(commandLine_.screenshot)) {
@@ -104,7 +111,7 @@ int Runner::Run() {
             return 1;
         }
     }
-    return 0;
+    return autoplay ? autoplay->ExitCode() : 0;
 }
 
 }  // namespace bw::game

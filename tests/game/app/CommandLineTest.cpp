@@ -8,7 +8,8 @@ namespace {
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
     auto cl = CommandLine::Parse({"--headless", "--data-dir", "/tmp/d", "--scene", "2", "--seconds", "4.5",
-                                  "--frames", "30", "--scene-file", "x.json", "--log", "run.log", "--screenshot", "s.png"},
+                                  "--frames", "30", "--scene-file", "x.json", "--log", "run.log", "--screenshot", "s.png",
+                                  "--autoplay", "--levels", "10"},
                                  error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
@@ -19,6 +20,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(cl->sceneFile, "x.json");
     EXPECT_EQ(cl->logFile, "run.log");
     EXPECT_EQ(cl->screenshot, "s.png");
+    EXPECT_TRUE(cl->autoplay);
+    EXPECT_EQ(cl->levels, 10);
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
@@ -32,6 +35,7 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
         {{"--mode", "4"}, "--mode needs a game mode 0..3, not '4'"},
         {{"--level", "3"}, "--level needs --mode"},
         {{"--ads", "maybe"}, "--ads needs fill, nofill or fail, not 'maybe'"},
+        {{"--levels", "0"}, "--levels needs a number of levels (1, 2, ...), not '0'"},
         {{"--mode", "1", "--level", "-2"}, "--level needs a level number"},
     };
     for (const auto& [args, message] : cases) {

@@ -1,0 +1,142 @@
+#include "game/app/Autoplay.h"
+
+#include <cstdio>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/sdk/FullScreenAdView.h"
+#include "engine/ui/UiButton.h"
+#include "engine/vehicle/AiDriver.h"
+#include "engine/vehicle/AiWaypointPath.h"
+#include "engine/vehicle/VehicleController.h"
+#include "game/gameplay/GameManager.h"
+#include "game/gameplay/LevelComplete.h"
+#include "game/menus/RateusPopup.h"
+#include "game/track/CarAutoSteeringAngle.h"
+
+namespace bw::game {
+namespace {
+
+bool IsUp(const Handle<SceneObject>& panel) { return panel && panel->ActiveInHierarchy(); }
+
+// Positions in the log read back bit for bit: the determinism check compares them.
+std::string Exact(Vec3 v) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.9g, %.9g, %.9g)", v.x, v.y, v.z);
+    return text;
+}
+
+}  // namespace
+
+void Autoplay::OnCreated() { object().KeepAcrossSceneLoads(); }
+
+void Autoplay::OnFrame() {
+    if (finished_) return;
+    // Real time: a level stuck behind a pause or a scene that never loads still runs out.
+    if (clock().RealTime() - levelStartSeconds_ > levelTimeLimitSeconds) return Fail("out of time");
+    GameManager* game = GameManager::instance.Get();
+    // Full-screen ads come between levels, never while driving; looking for one costs a scene walk.
+    if (!game || !game->islevelSpawned || game->levelCompleted || nextPressed_) CloseFullScreenAd();
+    if (!game || !game->islevelSpawned) return;
+    if (game != driven_.Get()) StartDriving(*game);
+    if (finished_ || nextPressed_) return;
+    if (IsUp(game->wastedPanelObj) || IsUp(game->lvlFailPanelObj)) return Fail("the level failed");
+    HandSteeringToTheAssist(*game);
+    LeaveRatingPopup(*game);
+    if (IsUp(game->lvlCompletePanelObj)) Complete(*game);
+}
+
+// The interstitials of a level's end come up over everything; a player closes them as soon as
+// their close button shows.
+void Autoplay::CloseFullScreenAd() {
+    const FullScreenAdView* ad = engine().FindFirst<FullScreenAdView>();
+    if (!ad || !ad->CanClose() || !ad->CloseButton()) return;
+    if (UiButton* close = ad->CloseButton()->Get<UiButton>()) close->clicked.Raise();
+}
+
+// A player lets go of the wheel while the level's steering assist steers; the driver takes over
+// again where the assist lets go, passing the way-points the car went by meanwhile.
+void Autoplay::HandSteeringToTheAssist(GameManager& game) {
+    AiDriver* driver = driver_.Get();
+    if (!driver) return;
+    const CarAutoSteeringAngle* assist = game.autoSteering.Get();
+    const bool assistSteers = assist && assist->IsEnabled() && assist->autoSteer;
+    if (assistSteers == !driver->IsEnabled()) return;
+    driver->SetEnabled(!assistSteers);  // a disabled driver lets go of every pedal
+}
+
+void Autoplay::StartDriving(GameManager& game) {
+    driven_ = &game;
+    nextPressed_ = false;
+    completeSeenAt_ = -1;
+    levelStartSeconds_ = clock().RealTime();
+    levelStartFrame_ = clock().FrameCount();
+    SceneObject* route = game.lvl ? game.lvl->FindChild(kRouteName) : nullptr;
+    AiWaypointPath* path = route ? route->Get<AiWaypointPath>() : nullptr;
+    if (!path || !game.carControl) return Fail("no route to drive or no car");
+    // The driver's fields are set before it wakes, on a seat of its own inside the car.
+    SceneObject& seat = engine().CreateObject("Autoplay driver", &game.carControl->object());
+    seat.SetActive(false);
+    AiDriver& driver = seat.Add<AiDriver>();
+    driver.path = path;
+    driver.loop = false;
+    seat.SetActive(true);
+    driver_ = &driver;
+    Log::Info("autoplay: driving " + LevelName(game));
+}
+
+// The popup's close button comes up after a moment; leaving it brings the level-complete panel.
+void Autoplay::LeaveRatingPopup(GameManager& game) {
+    RateusPopup* popup = game.rateusPanel.Get();
+    if (!popup || !popup->object().ActiveInHierarchy()) return;
+    if (UiButton* close = popup->hideButton.Get(); close && close->object().ActiveInHierarchy()) close->clicked.Raise();
+}
+
+void Autoplay::Complete(GameManager& game) {
+    if (completeSeenAt_ < 0) {
+        ++completed_;
+        completeSeenAt_ = clock().RealTime();
+        const long frames = clock().FrameCount() - levelStartFrame_;
+        Log::Info("autoplay: completed " + LevelName(game) + " after " + std::to_string(frames) + " frames, car at " +
+                  Exact(game.carControl ? game.carControl->transform().Position() : Vec3{}));
+        if (completed_ >= levelsToPlay) Finish();
+        return;
+    }
+    // The panel wires its buttons at its first frame; a player reads it for a moment anyway.
+    if (clock().RealTime() - completeSeenAt_ < kReadPanelSeconds) return;
+    nextPressed_ = true;
+    LevelComplete* panel = game.lvlCompletePanelObj->Get<LevelComplete>();
+    if (panel && panel->nextBtn) {
+        panel->nextBtn->clicked.Raise();
+    } else {
+        game.NextLevel();
+    }
+}
+
+void Autoplay::Fail(const std::string& why) {
+    const GameManager* game = driven_.Get();
+    const std::string level = game ? LevelName(*game) : "the level after " + std::to_string(completed_) + " completed";
+    failed_.push_back(level);
+    Log::Error("autoplay: " + level + " not completed: " + why + ", car at " +
+               Exact(game && game->carControl ? game->carControl->transform().Position() : Vec3{}));
+    Finish();
+}
+
+void Autoplay::Finish() {
+    finished_ = true;
+    if (failed_.empty()) {
+        Log::Info("autoplay: all " + std::to_string(completed_) + " levels completed");
+    } else {
+        std::string names;
+        for (const std::string& level : failed_) names += (names.empty() ? "" : ", ") + level;
+        Log::Error("autoplay: failed levels: " + names);
+    }
+    engine().RequestQuit();
+}
+
+std::string Autoplay::LevelName(const GameManager& game) const {
+    return "mode " + std::to_string(int(game.gameMode)) + " level " + std::to_string(game.currentLevel);
+}
+
+}  // namespace bw::game

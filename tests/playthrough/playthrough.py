@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""The game's own autoplay drives shipped levels headless, as a player would.
+
+  playthrough.py GAME ASSETS --mode M     every level of mode M in a row, from the first
+  playthrough.py GAME ASSETS --twice M L  level L of mode M twice: the same frames and car position
+
+A level the autoplay cannot finish within its time is a content bug: fix the level or its route.
+Only the Python standard library is used.
+"""
+import argparse
+import json
+import os
+import re
+import shutil
+import sqlite3
+import subprocess
+import sys
+import tempfile
+
+LEVEL_LISTS = {0: "levels/simple-stunt.json", 1: "levels/gt-stunt.json", 2: "levels/race.json",
+               3: "levels/parking.json"}
+UNLOCKED_KEYS = {0: "campunlocklvl", 1: " survUnlockLvl", 2: "multiplayerunlockedlevel", 3: "parkingunlockedlevel"}
+FRAMES_PER_SECOND = 60
+LEVEL_SECONDS = 150  # simulated seconds a level may take
+COMPLETED = re.compile(r"autoplay: completed mode (\d+) level (\d+) after (\d+) frames, car at (\(.*\))")
+
+
+def level_count(assets, mode):
+    with open(os.path.join(assets, LEVEL_LISTS[mode]), encoding="utf-8") as f:
+        return len(json.load(f)["levels"])
+
+
+DATA_FOLDERS = []  # removed when every check passed, kept to look into otherwise
+
+
+def autoplay(game, assets, mode, level, levels):
+    """Runs the game; (exit code, its log text, its data folder)."""
+    data = tempfile.mkdtemp(prefix="breakwater-playthrough-")
+    DATA_FOLDERS.append(data)
+    log_path = os.path.join(data, "game.log")
+    command = [game, "--headless", "--autoplay", "--data-dir", data, "--scene", "2", "--mode", str(mode),
+               "--level", str(level), "--levels", str(levels), "--log", log_path]
+    # Headroom over the simulated limit for a slow machine; the game itself stops at its limit.
+    result = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            env=dict(os.environ, BREAKWATER_ASSETS=assets), timeout=60 + levels * LEVEL_SECONDS)
+    with open(log_path, encoding="utf-8", errors="replace") as f:
+        return result.returncode, f.read(), data
+
+
+def completions(log):
+    return [(int(m[1]), int(m[2]), int(m[3]), m[4]) for m in COMPLETED.finditer(log)]
+
+
+def analytics_names(data):
+    path = os.path.join(data, "analytics", "engine.jsonl")
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8") as f:
+        return [json.loads(line)["name"] for line in f if line.strip()]
+
+
+def saved_int(data, key):
+    with sqlite3.connect(os.path.join(data, "save.db")) as db:
+        row = db.execute("SELECT value FROM entries WHERE key = ?", (key,)).fetchone()
+    return row[0] if row else None
+
+
+def play_mode(game, assets, mode):
+    count = level_count(assets, mode)
+    code, log, data = autoplay(game, assets, mode, 0, count)
+    problems = []
+    done = completions(log)
+    for _, level, frames, at in done:
+        print(f"mode {mode} level {level}: {frames / FRAMES_PER_SECOND:.1f} simulated s, car at {at}")
+    if code != 0:
+        failed = [line for line in log.splitlines() if "autoplay:" in line and "[error]" in line]
+        problems.append(f"exit code {code}: " + ("; ".join(failed) or "no autoplay error logged"))
+    if [level for _, level, _, _ in done] != list(range(count)):
+        problems.append(f"completed levels {[level for _, level, _, _ in done]}, expected 0..{count - 1}")
+    slow = [level for _, level, frames, _ in done if frames > LEVEL_SECONDS * FRAMES_PER_SECOND]
+    if slow:
+        problems.append(f"levels over {LEVEL_SECONDS} simulated s: {slow}")
+    names = analytics_names(data)
+    missing = [k for k in range(count) if f"lvl_comp_{k}" not in names]
+    if missing:
+        problems.append(f"no lvl_comp event for levels {missing}")
+    unlocked = saved_int(data, UNLOCKED_KEYS[mode])
+    if unlocked != count:
+        problems.append(f"unlocked level is {unlocked}, expected {count}")
+    return problems
+
+
+def play_twice(game, assets, mode, level):
+    runs = []
+    for _ in range(2):
+        code, log, _ = autoplay(game, assets, mode, level, 1)
+        done = completions(log)
+        if code != 0 or len(done) != 1:
+            return [f"mode {mode} level {level} was not completed (exit code {code})"]
+        runs.append(done[0][2:])
+    print(f"mode {mode} level {level}: {runs[0][0]} frames, car at {runs[0][1]}; again: {runs[1][0]} frames, "
+          f"car at {runs[1][1]}")
+    return [] if runs[0] == runs[1] else ["the two runs differ"]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("game")
+    parser.add_argument("assets")
+    parser.add_argument("--mode", type=int, choices=sorted(LEVEL_LISTS))
+    parser.add_argument("--twice", type=int, nargs=2, metavar=("MODE", "LEVEL"))
+    args = parser.parse_args()
+    if args.twice:
+        problems = play_twice(args.game, args.assets, *args.twice)
+    elif args.mode is not None:
+        problems = play_mode(args.game, args.assets, args.mode)
+    else:
+        parser.error("give --mode or --twice")
+    for problem in problems:
+        print("playthrough: " + problem, file=sys.stderr)
+    if problems:
+        print("playthrough: the runs' logs and saved state are kept in " + " ".join(DATA_FOLDERS), file=sys.stderr)
+        return 1
+    for data in DATA_FOLDERS:
+        shutil.rmtree(data, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
