@@ -74,11 +74,14 @@ void GameplayFrameDriving(benchmark::State& state) {
         state.SkipWithError("the level has no route or no car is driven");
         return;
     }
-    AiDriver& driver = game.carControl->object().Add<AiDriver>();
+    // As the autoplay seats it: the driver's fields are set before it wakes.
+    SceneObject& seat = engine->CreateObject("Driver", &game.carControl->object());
+    seat.SetActive(false);
+    AiDriver& driver = seat.Add<AiDriver>();
     driver.path = route->Get<AiWaypointPath>();
     driver.loop = false;
+    seat.SetActive(true);
     for (auto _ : state) engine->RunFrame(kFrameSeconds);
-    state.counters["kmh"] = game.carControl->SpeedKmh();
     state.counters["waypointsPassed"] = driver.WaypointsPassed();
 }
 
