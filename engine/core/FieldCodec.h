@@ -105,16 +105,17 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static std::string TypeName() { return "enum"; }
     static std::string Read(const Json& j, E& out, DocumentReader&) {
         std::string known;
-        if (j.is_string()) {
-            for (const auto& [name, value] : EnumNames<E>::names) {
-                if (name == j.get<std::string>()) {
-                    out = value;
-                    return {};
-                }
+        for (const auto& [name, value] : EnumNames<E>::names) {
+            // By name, or by the number the game stores it as.
+            const bool named = j.is_string() && name == j.get<std::string>();
+            const bool numbered = j.is_number_integer() && j.get<long long>() == static_cast<long long>(value);
+            if (named || numbered) {
+                out = value;
+                return {};
             }
         }
         for (const auto& entry : EnumNames<E>::names) known += (known.empty() ? "" : ", ") + std::string(entry.first);
-        return "expected one of " + known;
+        return "expected one of " + known + ", or its number";
     }
 };
 

@@ -78,7 +78,8 @@ TEST_F(DocumentLoaderTest, FillsEveryKindOfField) {
             "tint": "#FF000080", "view": "SideView", "target": "b", "anchor": "b", "probe": "p",
             "spawn": "templates/coin.json", "path": ["b", "a"], "speeds": [1, 2.5]}}]},
         {"id": "b", "name": "B", "active": false, "position": [4, 5, 6],
-         "components": [{"id": "p", "type": "Probe", "enabled": false}]}]})"),
+         "components": [{"id": "p", "type": "Probe", "enabled": false}]},
+        {"name": "C", "components": [{"type": "Everything", "fields": {"view": 2}}]}]})"),
               "");
     SceneObject* a = engine.FindObject("A");
     ASSERT_NE(a, nullptr);
@@ -91,6 +92,7 @@ TEST_F(DocumentLoaderTest, FillsEveryKindOfField) {
     EXPECT_NEAR(e.turn.ToEuler().y, 90, 1e-3);
     EXPECT_NEAR(e.tint.a, 128 / 255.0f, 1e-6);
     EXPECT_EQ(e.view, View::Side);
+    EXPECT_EQ(engine.FindObject("C")->Get<Everything>()->view, View::Rear) << "an enum by its number";
     ASSERT_TRUE(e.target);
     EXPECT_EQ(e.target->name, "B");
     EXPECT_FALSE(e.target->ActiveSelf());
@@ -147,6 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadDocument{"BadEnum",
                     R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"view": "Top"}}]}]})",
                     "expected one of FrontView, SideView, RearView"},
+        BadDocument{"EnumNumberOutOfRange",
+                    R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"view": 7}}]}]})",
+                    "expected one of FrontView, SideView, RearView, or its number"},
         BadDocument{"DanglingReference",
                     R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"target": "x"}}]}]})",
                     "field 'target': no object or behaviour has the id 'x'"},
