@@ -3,8 +3,10 @@
 Every car's root is tagged "Player" and carries its body (one RigidBody, exactly one BoxCollider:
 each collider that enters a pickup volume reports it separately), its VehicleController (authored
 disabled: the game enables the one the player drives) and the game's PlayerCar, SpeedParticles,
-ParkingHandler and the steering assist CarAutoSteeringAngle (authored disabled). Its origin is on
-the ground under its centre and it faces +Z."""
+ParkingHandler, the steering assist CarAutoSteeringAngle (authored disabled) and CarFlip. The
+body's visual parts lie under "Model"; "StuntModel", a second copy of them authored inactive, is
+what a flip ramp rolls while "Model" is hidden. Its origin is on the ground under its centre and it
+faces +Z."""
 import math
 from dataclasses import dataclass
 
@@ -158,10 +160,24 @@ def _effects(car):
                 components=[component("ParticleSystem", flame)])]
 
 
+def _body_parts(car, lift=0.0):
+    """The body's visual parts, `lift` metres above their parent's origin."""
+    position = (0, lift, 0) if lift else None
+    return [obj(BODY_PART_NAME[surface], position=position,
+                components=[renderer(body_mesh_path(car, surface), _material(car, surface))])
+            for surface in car_bodies.build(car.name, car.length, car.width)]
+
+
+def _stunt_model(car):
+    """The copy of the body a flip rolls. Its origin sits halfway up the chassis, so the roll turns
+    the body about its own middle rather than about the line where the tyres meet the road."""
+    pivot = car.clearance + (car.roof - car.clearance) / 2
+    return obj("StuntModel", id="stuntModel", active=False, position=(0, pivot, 0),
+               children=_body_parts(car, lift=-pivot))
+
+
 def template(car):
     """The car's template document."""
-    body_parts = [obj(BODY_PART_NAME[surface], components=[renderer(body_mesh_path(car, surface), _material(car, surface))])
-                  for surface in car_bodies.build(car.name, car.length, car.width)]
     box_height = car.roof - car.clearance
     fields = {"frontWheelPosition": [car.track / 2, car.wheel_height(), car.wheelbase / 2],
               "rearWheelPosition": [car.track / 2, car.wheel_height(), -car.wheelbase / 2],
@@ -173,14 +189,16 @@ def template(car):
     root = obj(car.name.capitalize(), tag="Player", components=[
         component("RigidBody", {"massKg": car.mass, "centreOfMass": [0, car.centre_of_mass_height, 0]}),
         box_collider(size=(car.width - 0.08, box_height, car.length - 0.1), centre=(0, car.clearance + box_height / 2, 0)),
-        component("VehicleController", fields, enabled=False),
+        component("VehicleController", fields, id="controller", enabled=False),
         component("PlayerCar", {"aiPlayer": False}),
         component("SpeedParticles", {"speedParticles": "streaks", "nosParticles": "flame",
                                      "nossound": "sounds/nitro.wav"}),
         component("ParkingHandler"),
         # Off until a level's assist volume hands it a path; from then on the car drives at full throttle.
         component("CarAutoSteeringAngle", enabled=False),
-    ], children=[obj("Model", children=body_parts)] + [_wheel(car, *w) for w in WHEELS] + [
+        component("CarFlip", {"carController": "controller", "target": "stuntModel", "carOrignalMesh": "model"}),
+    ], children=[obj("Model", id="model", children=_body_parts(car)), _stunt_model(car)] +
+        [_wheel(car, *w) for w in WHEELS] + [
         obj("Sounds", id="sounds", children=[
             obj("Engine", components=[component("AudioSource", {"clip": "sounds/carengine.wav", "loop": True,
                                                                  "playOnActivation": False, "volume": 0.7},

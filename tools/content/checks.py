@@ -7,11 +7,13 @@ generator with the level and the reason, so nothing half-right is written.
   car arriving too fast (after a nitro pickup, too);
 - after every nitro pickup and booster the road runs on long enough to shed the extra speed
   before a bend or the end;
-- a launch lands its car on the road after the gap with room to spare;
+- a launch lands its car on the road after the gap with room to spare, and so does a flip ramp,
+  whose roll ends before the car comes down; a finish launch lands it on the end platform short of
+  the finish;
 - no speed limit is below a route target after it, and every steered stretch (where the car runs
   at full throttle up to the limit in force) leaves room to brake before the next bend or the end;
-- from every save point (where a reset leaves a car standing) there is run-up enough for the
-  jumps ahead.
+- from every save point (where a reset leaves a car standing) and every flip landing (where the
+  car comes down slower than the route) there is run-up enough for the jumps ahead.
 """
 import math
 
@@ -48,18 +50,39 @@ def flight_distance(speed_mps, height, kicker, drop, thrust_mps2=0.0):
     return vx * seconds + 0.5 * thrust_mps2 * seconds * seconds
 
 
+def touch_down(start, velocity, landing_height):
+    """Where (along) and after how many seconds a car thrown from `start` (along, height) with
+    `velocity` (along, up; m/s) comes down to `landing_height`."""
+    vz, vy = velocity
+    fall = start[1] - landing_height
+    seconds = (vy + math.sqrt(vy * vy + 2 * GRAVITY * fall)) / GRAVITY
+    return start[0] + vz * seconds, seconds
+
+
+def aimed_velocity(start, aim, speed):
+    """The velocity (along, up) of a launch from `start` towards `aim` at `speed`: what a launch
+    volume gives the car it throws."""
+    dz, dy = aim[0] - start[0], aim[1] - start[1]
+    length = math.hypot(dz, dy)
+    return speed * dz / length, speed * dy / length
+
+
+def launch_landings(launch):
+    """(along, seconds in the air, m/s along the road) of the landing from each of a launch's
+    `entries` when it throws the car towards its `aim` at its `speed`."""
+    out = []
+    for entry in launch.entries:
+        velocity = aimed_velocity(entry, launch.aim, launch.speed)
+        along, seconds = touch_down(entry, velocity, launch.landing_height)
+        out.append((along, seconds, velocity[0]))
+    return out
+
+
 def launch_speed(start, aim, landing):
     """The speed (m/s) that, aimed from `start` at `aim` (each (along, height)), comes down through
     `landing` (along, height)."""
-    dz, dy = aim[0] - start[0], aim[1] - start[1]
-    length = math.hypot(dz, dy)
-    dz, dy = dz / length, dy / length
-
     def landing_along(speed):
-        vz, vy = speed * dz, speed * dy
-        fall = start[1] - landing[1]
-        seconds = (vy + math.sqrt(vy * vy + 2 * GRAVITY * fall)) / GRAVITY
-        return start[0] + vz * seconds
+        return touch_down(start, aimed_velocity(start, aim, speed), landing[1])[0]
 
     low, high = 1.0, 100.0
     for _ in range(50):
@@ -87,6 +110,8 @@ def check_level(level):
     problems += _jumps(level)
     problems += _speed_ups(level)
     problems += _launches(level)
+    problems += _flips(level)
+    problems += _finales(level)
     problems += _limits(level)
     problems += _assists(level)
     problems += _run_ups(level)
@@ -190,6 +215,44 @@ def _launches(level):
     return out
 
 
+def _flip_landings(level):
+    """(metres along the road, m/s along it) of each flip ramp's latest landing."""
+    out = []
+    for at, _, flip in _of(level, {"flip"}):
+        along, _, speed = max(launch_landings(flip["launch"]))
+        out.append((at - flip["lip"] + along, speed))
+    return out
+
+
+def _flips(level):
+    out = []
+    for at, _, flip in _of(level, {"flip"}):
+        launch, room = flip["launch"], _straight_room(level, at)
+        landings = launch_landings(launch)
+        nearest = min(along for along, _, _ in landings) - flip["lip"]
+        furthest = max(along for along, _, _ in landings) - flip["lip"]
+        if nearest < flip["gap"] + CLEAR_MARGIN_METRES:
+            out.append(f"the flip ramp at {at:.0f} m lands a car {nearest:.0f} m on, short of the "
+                       f"{flip['gap']:g} m gap's far side")
+        if furthest + LANDING_ROOM_METRES > room:
+            out.append(f"the flip ramp at {at:.0f} m lands a car {furthest:.0f} m on, with only {room:.0f} m "
+                       "of straight road")
+        if min(seconds for _, seconds, _ in landings) <= launch.duration:
+            out.append(f"the flip ramp at {at:.0f} m rolls the car for {launch.duration:g} s, longer than it flies")
+    return out
+
+
+def _finales(level):
+    out = []
+    for at, _, data in _of(level, {"finale"}):
+        launch = data["launch"]
+        for along, _, _ in launch_landings(launch):
+            if not launch.entries[-1][0] < along <= launch.finish_start:
+                out.append(f"the finish launch at {at:.0f} m lands a car {along:.0f} m into the end platform, "
+                           f"not between the launch and the finish at {launch.finish_start:.0f} m")
+    return sorted(set(out))
+
+
 def _limits(level):
     out = []
     for at, _, limit in _of(level, {"limit"}):
@@ -219,12 +282,19 @@ def _assists(level):
 
 
 def _run_ups(level):
+    """From the last save point (a standing start) and the last flip landing (slower than the route)
+    before each jump."""
     out = []
-    saves = [at for at, _, _ in _of(level, {"save"})] + [0.0]
+    saves = [(at, 0.0) for at, _, _ in _of(level, {"save"})] + [(0.0, 0.0)]
     for lip_at, _, jump in _of(level, {"jump"}):
-        last_save = max(at for at in saves if at < lip_at)
-        needed = (clearing_speed_kmh(jump) * 1.1 / 3.6) ** 2 / (2 * STANDING_START_ACCELERATION)
-        if lip_at - last_save < needed:
-            out.append(f"the jump at {lip_at:.0f} m is {lip_at - last_save:.0f} m after its save point; a car "
-                       f"starting there needs {needed:.0f} m to get up to speed")
+        clearing = clearing_speed_kmh(jump) * 1.1 / 3.6
+        for starts, what in ((saves, "save point"), (_flip_landings(level), "flip landing")):
+            before = [start for start in starts if start[0] < lip_at]
+            if not before:
+                continue
+            at, speed = max(before)
+            needed = max(0.0, clearing * clearing - speed * speed) / (2 * STANDING_START_ACCELERATION)
+            if lip_at - at < needed:
+                out.append(f"the jump at {lip_at:.0f} m is {lip_at - at:.0f} m after its {what}; a car "
+                           f"{'landing' if speed else 'starting'} there needs {needed:.0f} m to get up to speed")
     return out

@@ -24,33 +24,33 @@ SIMPLE_STUNT = [
         Deck(80, coins=[20]), Jump(8, height=1.4), Deck(80, save=[10], check=[12], coins=[40]), Curve(50, -75),
         Deck(60), Jump(8, height=1.4), Deck(70), End()], scenery=("buoys", "lighthouse"), seed=2),
     LevelSpec("Coral steps: a climb and a drop", "coral", 12, 90, [
-        Deck(70, coins=[15]), Ramp(35, 4), Deck(50, save=[10], check=[12]), Jump(10, height=1.5, drop=4),
+        Deck(70, coins=[15]), Ramp(35, 4), Deck(50, save=[10], check=[12]), Jump(10, height=1.5, drop=4, flip=True),
         Deck(80, coins=[30]), Curve(55, 90), Deck(60), End()], scenery=("rocks",), seed=3),
     LevelSpec("Citrus boost: a booster before the long flight", "citrus", 12, 90, [
-        Deck(100, speed=80, coins=[20], boost=[85]), Jump(7, height=1.6, speed=70),
-        Deck(190, save=[30], check=[32]), Curve(60, -90), Deck(60), End()], scenery=("buoys", "rocks"), seed=4),
+        Deck(100, speed=80, coins=[20], boost=[85]), Jump(7, height=1.6, speed=70, flip=True),
+        Deck(190, save=[30], check=[32]), Curve(60, -90), Deck(60), End(finale=True)], scenery=("buoys", "rocks"), seed=4),
     LevelSpec("Sunset S-bends with the assist home", "sunset", 11, 95, [
         Deck(80, coins=[20]), Curve(45, 80), Deck(40, direction=True), Curve(45, -80), Deck(100, save=[10]),
-        Jump(10, height=1.5), Deck(70, check=[20]), *steered_finish()], scenery=("buoys", "lighthouse"), seed=5),
+        Jump(10, height=1.5, flip=True), Deck(70, check=[20]), *steered_finish()], scenery=("buoys", "lighthouse"), seed=5),
     LevelSpec("Glacier gaps: three jumps in a row", "glacier", 11, 100, [
-        Deck(100), Jump(10, height=1.6), Deck(100, save=[10]), Ramp(30, 3), Jump(12, height=1.6),
+        Deck(100), Jump(10, height=1.6), Deck(100, save=[10]), Ramp(30, 3), Jump(12, height=1.6, flip=True),
         Deck(100, save=[10], coins=[25]), Jump(12, height=1.8, drop=3), Deck(80, check=[10]), Curve(60, 90), Deck(50),
         End()], seed=6),
     LevelSpec("Dusk leap: over the widest gap", "dusk", 11, 100, [
-        Deck(100, coins=[30]), Jump(15, height=2.0, kicker=12), Deck(100, save=[30], check=[32]),
-        Curve(55, -90), Deck(50, direction=True), Ramp(30, 4), Deck(40), Ramp(30, -4), Deck(60), End()],
+        Deck(100, coins=[30]), Jump(15, height=2.0, kicker=12, flip=True), Deck(100, save=[30], check=[32]),
+        Curve(55, -90), Deck(50, direction=True), Ramp(30, 4), Deck(40), Ramp(30, -4), Deck(60), End(finale=True)],
         scenery=("rocks", "lighthouse"), seed=7),
     LevelSpec("Neon corkscrew: a loop of bends over the sea", "neon", 10, 100, [
-        Deck(70), Curve(40, 90), Deck(40, coins=[10]), Curve(40, 90), Deck(90, save=[10]), Jump(10, height=1.6),
+        Deck(70), Curve(40, 90), Deck(40, coins=[10]), Curve(40, 90), Deck(90, save=[10]), Jump(10, height=1.6, flip=True),
         Deck(60, check=[10]), Curve(45, -120), Deck(60, direction=True), *steered_finish(limit=85)],
         scenery=("buoys",), seed=8),
     LevelSpec("Volcano drop: boosted down the steps", "volcano", 10, 105, [
         Deck(100, coins=[20]), Ramp(40, 5), Deck(40, save=[10]), Jump(12, height=1.6, drop=5),
-        Deck(110, speed=70, boost=[20], check=[12]), Jump(7, height=1.6, speed=70), Deck(200, save=[40]),
-        Curve(50, 90), Deck(60), End()], scenery=("rocks",), seed=9),
+        Deck(110, speed=70, boost=[20], check=[12]), Jump(7, height=1.6, speed=70, flip=True), Deck(200, save=[40]),
+        Curve(50, 90), Deck(60), End(finale=True)], scenery=("rocks",), seed=9),
     LevelSpec("Storm gauntlet: everything at once", "storm", 10, 105, [
         Deck(100, coins=[30]), Jump(12, height=1.7), Deck(70, save=[10], check=[12]), Curve(45, -90),
-        Deck(50, direction=True), Jump(15, height=2.0, kicker=12), Deck(100, save=[30], coins=[40]),
+        Deck(50, direction=True), Jump(15, height=2.0, kicker=12, flip=True), Deck(100, save=[30], coins=[40]),
         Curve(50, 100), Deck(60), Jump(12, height=1.6), Deck(70), *steered_finish(limit=85)],
         scenery=("buoys", "rocks", "lighthouse"), seed=10),
 ]
@@ -63,25 +63,26 @@ GT_STUNT = [
         Deck(150, coins=[40]), Curve(90, 60), Deck(100, save=[20]),
         Curve(90, -60), Deck(100, check=[20]), End()], scenery=("buoys", "lighthouse"), seed=12),
     LevelSpec("GT three: the drop-off", "glacier", 13, 110, [
-        Deck(100, coins=[30]), Ramp(40, 5), Deck(30), Jump(14, height=2.0, kicker=12, drop=4),
+        Deck(100, coins=[30]), Ramp(40, 5), Deck(30), Jump(14, height=2.0, kicker=12, drop=4, flip=True),
         Deck(110, save=[20], check=[22]),
-        Curve(70, 90), Deck(80), End()], scenery=("rocks",), seed=13),
+        Curve(70, 90), Deck(80), End(finale=True)], scenery=("rocks",), seed=13),
     LevelSpec("GT four: booster straight", "citrus", 12, 110, [
-        Deck(110, speed=70, boost=[90], down_force=[(5, 120)]), Jump(7, height=1.6, speed=70),
-        Deck(200, save=[40], check=[42]), Curve(70, -90), Deck(70), End()], scenery=("buoys",), seed=14),
+        Deck(110, speed=70, boost=[90], down_force=[(5, 120)]), Jump(7, height=1.6, speed=70, flip=True),
+        Deck(200, save=[40], check=[42]), Curve(70, -90), Deck(70), End(finale=True)], scenery=("buoys",), seed=14),
     LevelSpec("GT five: climb, fly, land low", "volcano", 12, 115, [
-        Deck(100, coins=[20]), Ramp(40, 6), Deck(50, save=[10]), Jump(16, height=2.0, kicker=12, drop=6),
+        Deck(100, coins=[20]), Ramp(40, 6), Deck(50, save=[10]), Jump(16, height=2.0, kicker=12, drop=6, flip=True),
         Deck(110, check=[20]), Curve(65, 90), Deck(60, direction=True), *steered_finish(limit=85)],
         scenery=("rocks", "lighthouse"), seed=15),
     LevelSpec("GT six: the launch pad", "neon", 12, 115, [
         Deck(120, coins=[40]), Jump(22, height=2.2, kicker=12, launch=True), Deck(110, save=[30], check=[32]),
-        Curve(60, -90), Deck(80), Jump(14, height=2.0, kicker=12), Deck(90), End()], seed=16),
+        Curve(60, -90), Deck(80), Jump(14, height=2.0, kicker=12, flip=True), Deck(90), End()], seed=16),
     LevelSpec("GT seven: chicane and gap", "sunset", 11, 115, [
         Deck(120), Curve(60, 60), Curve(60, -60), Deck(130, save=[10], direction=True),
-        Jump(16, height=2.0, kicker=12), Deck(100, check=[20], coins=[40]), Curve(60, 90), Deck(70), End()],
+        Jump(16, height=2.0, kicker=12, flip=True), Deck(100, check=[20], coins=[40]), Curve(60, 90), Deck(70),
+        End(finale=True)],
         scenery=("buoys", "rocks"), seed=17),
     LevelSpec("GT eight: double boost", "coral", 11, 115, [
-        Deck(110, speed=70, boost=[95]), Jump(7, height=1.6, speed=70), Deck(200, save=[40], check=[42]),
+        Deck(110, speed=70, boost=[95]), Jump(7, height=1.6, speed=70, flip=True), Deck(200, save=[40], check=[42]),
         Curve(60, -90), Deck(110, speed=70, boost=[95], down_force=[(5, 140)]), Jump(7, height=1.6, speed=70),
         Deck(200, save=[40]), End()], scenery=("lighthouse",), seed=18),
     LevelSpec("GT nine: the high line", "dusk", 10, 120, [
@@ -89,7 +90,8 @@ GT_STUNT = [
         Jump(24, height=2.2, kicker=12, drop=8, launch=True), Deck(110, save=[30]), Curve(60, -90),
         Deck(60, direction=True), *steered_finish(limit=90)], scenery=("rocks",), seed=19),
     LevelSpec("GT ten: the grand tour", "harbour", 10, 120, [
-        Deck(120, coins=[30]), Jump(16, height=2.0, kicker=12), Deck(80, save=[10], check=[12]), Curve(55, -90),
+        Deck(120, coins=[30]), Jump(16, height=2.0, kicker=12, flip=True), Deck(80, save=[10], check=[12]),
+        Curve(55, -90),
         Deck(110, speed=70, boost=[95]), Jump(7, height=1.6, speed=70), Deck(200, save=[40]),
         Curve(55, 90),
         Deck(60), Jump(24, height=2.2, kicker=12, launch=True), Deck(100, save=[30], direction=True),

@@ -7,6 +7,8 @@ level's cruising speed when left out); `width` overrides the level's road width.
 import math
 
 import checks
+import finale
+import flips
 import meshes
 import parts
 import volumes
@@ -112,11 +114,14 @@ class Ramp:
 
 class Jump:
     """A kicker ramp `height` high over `kicker` metres, then a gap of open sea `gap` long; the road
-    beyond (the next piece) lies `drop` metres lower than the road before it."""
+    beyond (the next piece) lies `drop` metres lower than the road before it. `launch` or `flip`
+    (a flip ramp) puts a volume near the lip that throws the car onto the far side."""
 
-    def __init__(self, gap, height=1.6, kicker=10.0, drop=0.0, speed=None, width=None, launch=False):
+    def __init__(self, gap, height=1.6, kicker=10.0, drop=0.0, speed=None, width=None, launch=False, flip=False):
+        if launch and flip:
+            raise ValueError("a jump throws the car with a launch or a flip ramp, not both")
         self.gap, self.height, self.kicker, self.drop = gap, height, kicker, drop
-        self.speed, self.width, self.launch = speed, width, launch
+        self.speed, self.width, self.launch, self.flip = speed, width, launch, flip
 
     def launch_volume(self, level, width):
         """A launch near the lip that lands the car LAUNCH_LANDING_PAST_METRES past the gap, however
@@ -130,6 +135,16 @@ class Jump:
         level.event("launch", self.kicker, speed=speed * 3.6, landing=landing - self.kicker)
         return volumes.launch(level.ids, along, width, (0, target[1], target[0]), speed)
 
+    def flip_volume(self, level, width):
+        """A flip ramp near the lip: the car rolls while it is thrown high over the gap."""
+        along = self.kicker - volumes.VOLUME_DEPTH / 2
+        entries = flips.entries(along - volumes.VOLUME_DEPTH / 2,
+                                lambda z: self.height * z / self.kicker + CAR_CENTRE_HEIGHT)
+        launch = flips.plan(entries, level.speed_of(self), -self.drop + CAR_CENTRE_HEIGHT)
+        level.event("flip", self.kicker, launch=launch, lip=self.kicker, gap=self.gap)
+        return volumes.flip(level.ids, along, width, (0, launch.aim[1], launch.aim[0]), launch.speed, launch.duration,
+                            flips.RESET_CAMERA_SECONDS)
+
     def build(self, level):
         width, frame = level.width_of(self), level.frame
         speed = level.speed_of(self)
@@ -138,13 +153,15 @@ class Jump:
         children += parts.straight_pillars(self.kicker, width, frame.y, level.palette)
         if self.launch:
             children.append(self.launch_volume(level, width))
+        if self.flip:
+            children.append(self.flip_volume(level, width))
         children.append(parts.reset_volume(level.ids, frame.y, (-width / 2, 0),
                                            (width / 2, self.kicker + self.gap)))
         level.add("Jump", children)
         level.footprint((0, 0, self.kicker / 2), width / 2, self.kicker / 2, 0, -parts.T, self.height)
         # The flight over the gap needs the air above it clear as well.
-        level.footprint((0, 0, self.kicker + self.gap / 2), width / 2, self.gap / 2, 0, -self.drop,
-                        self.height + 4)
+        air = self.height + 4 + (flips.APEX_METRES if self.flip else 0)
+        level.footprint((0, 0, self.kicker + self.gap / 2), width / 2, self.gap / 2, 0, -self.drop, air)
         level.event("jump", self.kicker, gap=self.gap, height=self.height, kicker=self.kicker, drop=self.drop,
                     speed=speed)
         level.waypoint(frame.to_world((0, self.height, self.kicker)), speed)
@@ -230,12 +247,21 @@ class Curve:
 
 
 class End:
-    """The plain platform a stunt or race track ends on; the route stops a little past its middle."""
+    """The plain platform a stunt or race track ends on; the route stops a little past its middle.
+    With `finale` a launch hops the car onto it and a touring camera takes over (finale.py)."""
 
     STOP_SHARE = 0.55
 
-    def __init__(self, length=50.0, width=None, speed=None):
-        self.length, self.width, self.speed = length, width, speed
+    def __init__(self, length=50.0, width=None, speed=None, finale=False):
+        self.length, self.width, self.speed, self.finale = length, width, speed, finale
+
+    def finale_objects(self, level, width, stop, finish_start):
+        camera, rig = finale.camera(level.ids, width, stop, self.length)
+        along = finale.LAUNCH_ALONG_METRES
+        launch = finale.plan(along - volumes.VOLUME_DEPTH / 2, stop, finish_start, CAR_CENTRE_HEIGHT)
+        level.event("finale", 0, launch=launch)
+        return [volumes.finish_launch(level.ids, along, width, (0, launch.aim[1], launch.aim[0]), launch.speed,
+                                      camera)] + rig
 
     def build(self, level):
         width, length, frame = level.width_of(self), self.length, level.frame
@@ -247,9 +273,11 @@ class End:
         children += parts.straight_pillars(length, width, frame.y, level.palette)
         children.append(parts.reset_volume(level.ids, frame.y, (-width / 2, 0), (width / 2, length)))
         stop = length * self.STOP_SHARE
+        finish_start = stop - FINISH_BEFORE_STOP_METRES
+        if self.finale:
+            children += self.finale_objects(level, width, stop, finish_start)
         # The route stops inside the finish, so a car that follows it to its end drives through.
-        children.append(volumes.finish(level.ids, stop - FINISH_BEFORE_STOP_METRES, stop + FINISH_PAST_STOP_METRES,
-                                       width))
+        children.append(volumes.finish(level.ids, finish_start, stop + FINISH_PAST_STOP_METRES, width))
         level.add("EndPlatform", children)
         level.footprint((0, 0, length / 2), width / 2, length / 2, 0, -parts.T, parts.RAIL_HEIGHT)
         level.waypoint(frame.to_world((0, 0, stop / 2)), level.speed_of(self))

@@ -91,6 +91,27 @@ def launch(ids, along, width, target, magnitude_mps):
                    children=[obj("LandingPoint", id=point, position=(x, y, z - along))])
 
 
+def flip(ids, along, width, target, magnitude_mps, duration, reset_seconds):
+    """A flip ramp's volume at `along`: a forward double roll of `duration` seconds while it throws
+    the car at `magnitude_mps` towards `target` (in the same frame), a point it carries as its child."""
+    point = ids.next("flippoint")
+    x, y, z = target
+    return _across("FlipRamp", ids.next("flip"), along, width, component("FlipTrigger", {
+        "fliptype": "Forward", "duration": duration, "movePoint": point, "velocityMagnitude": magnitude_mps,
+        "resetCameraFollow": True, "resetTime": reset_seconds}),
+        children=[obj("FlipLandingPoint", id=point, position=(x, y, z - along))])
+
+
+def finish_launch(ids, along, width, target, magnitude_mps, camera):
+    """A one-shot launch at `along` towards `target` (in the same frame) that hands the view to the
+    object `camera`."""
+    point = ids.next("finishpoint")
+    x, y, z = target
+    return _across("FinishLaunch", ids.next("finishlaunch"), along, width, component("MoveTowardPositionTrigger", {
+        "movePoint": point, "magnitude": magnitude_mps, "finishCamera": camera}),
+        children=[obj("FinishLandingPoint", id=point, position=(x, y, z - along))])
+
+
 def coin(ids, position):
     """A coin to drive through, with its own sound."""
     sound = ids.next("coinsound")

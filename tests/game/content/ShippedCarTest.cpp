@@ -12,6 +12,7 @@
 #include "game/gameplay/ParkingHandler.h"
 #include "game/gameplay/PlayerCar.h"
 #include "game/track/CarAutoSteeringAngle.h"
+#include "game/track/CarFlip.h"
 #include "game/track/SpeedParticles.h"
 #include "tests/game/content/ShippedContent.h"
 
@@ -86,6 +87,37 @@ TEST_P(ShippedCar, IsAPlayerCarWithOneChassisColliderAndItsControllerOff) {
     EXPECT_FALSE(effects->nosParticles->playOnActivation);
     ASSERT_TRUE(effects->nossound);
     EXPECT_EQ(effects->nossound->Path(), "sounds/nitro.wav");
+}
+
+// The (mesh, material) of every visual part under `model`, in order.
+std::vector<std::pair<std::string, std::string>> Looks(SceneObject& model) {
+    std::vector<std::pair<std::string, std::string>> looks;
+    for (const MeshRenderer* part : model.GetAllInChildren<MeshRenderer>(true))
+        looks.emplace_back(part->mesh ? part->mesh->Path() : "", part->material ? part->material->Path() : "");
+    return looks;
+}
+
+TEST_P(ShippedCar, CarriesAStuntCopyOfItsBodyForFlipRamps) {
+    SceneObject& car = Car();
+    const CarFlip* flip = car.Get<CarFlip>();
+    ASSERT_NE(flip, nullptr);
+    EXPECT_EQ(flip->carController.Get(), car.Get<VehicleController>());
+    ASSERT_TRUE(flip->target);
+    ASSERT_TRUE(flip->carOrignalMesh);
+    SceneObject& stunt = flip->target->object();
+    SceneObject& body = flip->carOrignalMesh->object();
+    ASSERT_NE(&stunt, &body);
+    EXPECT_FALSE(stunt.IsChildOf(body) || body.IsChildOf(stunt)) << "one is hidden while the other shows";
+    for (SceneObject* model : {&stunt, &body}) {
+        EXPECT_TRUE(model->IsChildOf(car)) << model->name;
+        EXPECT_TRUE(model->GetAllInChildren<Collider>(true).empty()) << "the chassis collider stays outside";
+        for (const Handle<Transform>& wheel : car.Get<VehicleController>()->wheelModels)
+            EXPECT_FALSE(wheel->object().IsChildOf(*model)) << wheel->object().name << " stays on the car";
+    }
+    EXPECT_FALSE(stunt.ActiveSelf()) << "shown only during a flip";
+    EXPECT_TRUE(body.ActiveSelf());
+    EXPECT_FALSE(Looks(body).empty());
+    EXPECT_EQ(Looks(stunt), Looks(body)) << "the same visual parts";
 }
 
 TEST_P(ShippedCar, SettlesOnItsFourWheelsWithItsOriginOnTheGround) {

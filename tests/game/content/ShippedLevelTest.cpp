@@ -10,12 +10,16 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/TriggerListener.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Camera.h"
 #include "engine/vehicle/AiWaypointPath.h"
+#include "game/cameras/CameraLookAt.h"
 #include "game/gameplay/LevelScript.h"
 #include "game/track/AutoSteerTrigger.h"
 #include "game/track/CoinsCollection.h"
 #include "game/track/FinishPointTrigger.h"
+#include "game/track/FlipTrigger.h"
 #include "game/track/MaxSpeedLimit.h"
+#include "game/track/MoveTowardPositionTrigger.h"
 #include "game/track/NOSCylinder.h"
 #include "game/track/SeaSurfaceTrigger.h"
 #include "game/track/VelocityDirectionTrigger.h"
@@ -190,6 +194,15 @@ TEST_P(ShippedLevelCopy, GivesEveryVolumeWhatItActsWith) {
         ASSERT_TRUE(landing) << "the launch aims over a road";
         EXPECT_GT(launch->magnitude, 0);
     }
+    for (FlipTrigger* ramp : All<FlipTrigger>()) {
+        EXPECT_NE(ramp->fliptype, FlipType::None);
+        EXPECT_GT(ramp->duration, 0);
+        EXPECT_TRUE(ramp->resetCameraFollow) << "the camera comes back after the roll";
+        ASSERT_TRUE(ramp->movePoint);
+        EXPECT_TRUE(GroundHeight(ramp->movePoint->Position().x, ramp->movePoint->Position().z))
+            << "the ramp aims over a road";
+        EXPECT_GT(ramp->velocityMagnitude, 0);
+    }
     std::vector<Vec3> offPositions;
     for (OnTrigger* t : All<OnTrigger>())
         if (t->triggerType == OnTrigger::TriggerType::AutoSteerOff) offPositions.push_back(t->transform().Position());
@@ -204,6 +217,30 @@ TEST_P(ShippedLevelCopy, GivesEveryVolumeWhatItActsWith) {
                                              [&](const Vec3& p) { return Distance(p, path.back()) < 5.0f; });
         EXPECT_NE(offNearEnd, offPositions.end()) << "the assist is switched off where its path ends";
         for (const Vec3& p : path) EXPECT_TRUE(GroundHeight(p.x, p.z, p.y + 3)) << "a steered point off the road";
+    }
+}
+
+// Where the finish launches the car, a touring camera shows it from round the end platform.
+TEST_P(ShippedLevelCopy, HandsAFinishLaunchToATouringCameraOverTheChaseCamera) {
+    for (MoveTowardPositionTrigger* launch : All<MoveTowardPositionTrigger>()) {
+        ASSERT_TRUE(launch->movePoint);
+        const Vec3 aim = launch->movePoint->Position();
+        EXPECT_TRUE(GroundHeight(aim.x, aim.z, aim.y)) << "the launch aims over the end platform";
+        EXPECT_GT(launch->magnitude, 0);
+        EXPECT_FALSE(launch->oncetriggerd);
+        ASSERT_TRUE(launch->finishCamera);
+        SceneObject& rig = *launch->finishCamera;
+        EXPECT_FALSE(rig.ActiveSelf()) << "the launch shows it";
+        Camera* camera = rig.Get<Camera>();
+        ASSERT_NE(camera, nullptr);
+        EXPECT_GT(camera->depth, 0) << "drawn over the chase camera";
+        CameraLookAt* tour = rig.Get<CameraLookAt>();
+        ASSERT_NE(tour, nullptr);
+        ASSERT_GE(tour->cameraWayPoints.size(), 2u);
+        for (const Handle<Transform>& point : tour->cameraWayPoints) {
+            ASSERT_TRUE(point);
+            EXPECT_FALSE(point->object().IsChildOf(rig)) << "a way-point must not move with the camera";
+        }
     }
 }
 
