@@ -69,7 +69,7 @@ std::shared_ptr<Font> UiSystem::DefaultFont() {
 
 void UiSystem::DrawLabel(std::string_view text, Vec2 topLeft, float sizePixels, Color color, float scale) {
     const float wantedPixels = sizePixels * scale;
-    if (text.empty() || wantedPixels <= 0) return;
+    if (!draws_ || text.empty() || wantedPixels <= 0) return;
     const std::shared_ptr<Font> font = DefaultFont();
     if (!font) return;
     const GlyphAtlas& atlas = font->AtlasFor(int(std::lround(wantedPixels)));
@@ -117,6 +117,7 @@ void UiSystem::RouteInput() {
 void UiSystem::Draw() {
     for (const UiWidgetEntry& entry : layout_.Widgets())
         if (entry.owner) entry.widget->ShowState(entry.groupsAcceptInput);
+    if (!draws_) return;
     OverlayList& overlay = *overlay_;
     for (const UiLayer& layer : layout_.Layers())
         for (const UiElement& element : layer.elements)

@@ -44,6 +44,10 @@ public:
     /// back to the UI's own list.
     void SetOverlay(OverlayList* rendererList) { overlay_ = rendererList ? rendererList : &ownOverlay_; }
 
+    /// Off, the interface is still laid out and takes presses, but fills no overlay: for runs that
+    /// never show a picture (headless without screenshots), where glyphs would be made for nothing.
+    void SetDrawing(bool draws) { draws_ = draws; }
+
     /// Draws `text` this frame over every canvas, in the default font, from `topLeft` in window
     /// pixels (origin bottom-left) at an em size of `sizePixels`; `scale` multiplies both, as when
     /// labels laid out for one resolution are drawn at another.
@@ -84,6 +88,7 @@ private:
     Input* input_ = nullptr;
     OverlayList ownOverlay_;
     OverlayList* overlay_ = &ownOverlay_;
+    bool draws_ = true;
     OverlayList labels_;  // this frame's labels, drawn after the canvases
     std::shared_ptr<Font> defaultFont_;
     bool defaultFontMissing_ = false;

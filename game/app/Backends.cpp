@@ -73,6 +73,8 @@ void Backends::OpenHeadless(Engine& engine, bool wantsPictures) {
         }
         Log::Warning("no offscreen GL (" + error + "): no screenshot can be taken");
     }
+    // Nothing will ever show this run's interface: lay it out for presses, draw none of it.
+    if (!wantsPictures) UiSystem::Of(engine).SetDrawing(false);
     engine.AddSystem(std::make_unique<NullRenderer>());
 }
 

@@ -44,6 +44,17 @@ TEST_F(UiButtonTest, ListenersRunInTheOrderAddedPressOnDownReleaseThenClickOnUp)
     EXPECT_FALSE(a.IsHeld());
 }
 
+TEST_F(UiButtonTest, WithDrawingOffPressesStillLandAndNothingIsDrawn) {
+    ui.SetDrawing(false);  // a headless run that takes no pictures
+    Record(a, "A");
+    script.TouchDown(0, kOnA);
+    Frame();
+    script.TouchUp(0, kOnA);
+    Frame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"A pressed", "A released", "A clicked"}));
+    EXPECT_TRUE(ui.Overlay().Quads().empty());
+}
+
 TEST_F(UiButtonTest, ClickNeedsPressAndReleaseOnTheSameButton) {
     Record(a, "A");
     Record(b, "B");
