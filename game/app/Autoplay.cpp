@@ -50,6 +50,9 @@ void Autoplay::OnFrame() {
 // The interstitials of a level's end come up over everything; a player closes them as soon as
 // their close button shows.
 void Autoplay::CloseFullScreenAd() {
+    // A look a few times a second, as a player's: each one walks the scene.
+    if (clock().RealTime() < nextAdLookAt_) return;
+    nextAdLookAt_ = clock().RealTime() + kAdLookSeconds;
     const FullScreenAdView* ad = engine().FindFirst<FullScreenAdView>();
     if (!ad || !ad->CanClose() || !ad->CloseButton()) return;
     if (UiButton* close = ad->CloseButton()->Get<UiButton>()) close->clicked.Raise();
