@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/sdk/BannerView.h"
+#include "engine/sdk/FullScreenAdView.h"
 #include "engine/sdk/InterstitialAd.h"
 #include "engine/sdk/RewardedAd.h"
 
@@ -72,5 +73,9 @@ void AdNetwork::DeliverWhenDue(double dueSeconds, std::function<void()> report) 
     }
     report();
 }
+
+FullScreenAdView* AdNetwork::ShownFullScreenAd() const { return shownFullScreenAd_.Get(); }
+
+void AdNetwork::SetShownFullScreenAd(FullScreenAdView& view) { shownFullScreenAd_ = &view; }
 
 }  // namespace bw

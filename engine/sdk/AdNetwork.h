@@ -23,6 +23,7 @@ namespace bw {
 
 class BannerView;
 class Engine;
+class FullScreenAdView;
 class InterstitialAd;
 class RewardedAd;
 
@@ -64,6 +65,11 @@ public:
     /// reports then run in the frames that follow. For tests and tools.
     void WaitUntilIdle() { thread_.WaitUntilIdle(); }
 
+    /// The full-screen ad on screen now, if any (a player's eyes: tools and the autoplay close it).
+    FullScreenAdView* ShownFullScreenAd() const;
+    /// Internal to the network's ads: the view a show just put up.
+    void SetShownFullScreenAd(FullScreenAdView& view);
+
     /// The request of the latest interstitial or rewarded load.
     const AdRequest& LastRequest() const { return lastRequest_; }
     /// How many loads of each kind were asked for in this launch.
@@ -92,6 +98,7 @@ private:
     bool initialized_ = false;
     int interstitialLoads_ = 0;
     int rewardedLoads_ = 0;
+    Handle<FullScreenAdView> shownFullScreenAd_;  // empty once the view's object is gone
     LifeToken life_;
     NetworkThread thread_;  // last: joined first, while everything it may touch still exists
 };

@@ -55,6 +55,7 @@ void FullScreenAd::Present(float countdownSeconds, bool closableEarly, std::func
         if (auto ad = weak.lock()) ad->Close();
     };
     view_ = &view;
+    network->SetShownFullScreenAd(view);
     ReportLater([](FullScreenAd& ad) {
         if (ad.onOpened) ad.onOpened();
     });

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/FullScreenAdView.h"
 #include "engine/ui/UiButton.h"
 #include "engine/vehicle/AiDriver.h"
@@ -35,9 +36,8 @@ void Autoplay::OnFrame() {
     if (finished_) return;
     // Real time: a level stuck behind a pause or a scene that never loads still runs out.
     if (clock().RealTime() - levelStartSeconds_ > levelTimeLimitSeconds) return Fail("out of time");
+    CloseFullScreenAd();
     GameManager* game = GameManager::instance.Get();
-    // Full-screen ads come between levels, never while driving; looking for one costs a scene walk.
-    if (!game || !game->islevelSpawned || game->levelCompleted || nextPressed_) CloseFullScreenAd();
     if (!game || !game->islevelSpawned) return;
     if (game != driven_.Get()) StartDriving(*game);
     if (finished_ || nextPressed_) return;
@@ -50,10 +50,7 @@ void Autoplay::OnFrame() {
 // The interstitials of a level's end come up over everything; a player closes them as soon as
 // their close button shows.
 void Autoplay::CloseFullScreenAd() {
-    // A look a few times a second, as a player's: each one walks the scene.
-    if (clock().RealTime() < nextAdLookAt_) return;
-    nextAdLookAt_ = clock().RealTime() + kAdLookSeconds;
-    const FullScreenAdView* ad = engine().FindFirst<FullScreenAdView>();
+    const FullScreenAdView* ad = AdNetwork::Of(engine()).ShownFullScreenAd();
     if (!ad || !ad->CanClose() || !ad->CloseButton()) return;
     if (UiButton* close = ad->CloseButton()->Get<UiButton>()) close->clicked.Raise();
 }

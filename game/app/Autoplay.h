@@ -24,8 +24,6 @@ public:
     static constexpr const char* kRouteName = "Route";
     /// Real seconds between the level-complete panel coming up and next being pressed.
     static constexpr double kReadPanelSeconds = 0.5;
-    /// Real seconds between looks for a full-screen ad to close.
-    static constexpr double kAdLookSeconds = 0.25;
 
     int levelsToPlay = 1;
     float levelTimeLimitSeconds = 150;  // seconds a level may take, from its start to the next one's
@@ -54,7 +52,6 @@ private:
     Handle<AiDriver> driver_;     // on the current car of that level
     double levelStartSeconds_ = 0;  // real (unscaled) time
     long levelStartFrame_ = 0;
-    double nextAdLookAt_ = 0;     // real time
     double completeSeenAt_ = -1;  // real time the level-complete panel was first seen; -1 before
     bool nextPressed_ = false;
     int completed_ = 0;

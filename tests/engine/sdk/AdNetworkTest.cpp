@@ -47,7 +47,11 @@ TEST_P(AdNetworkFillTest, InterstitialLoadsAndShowsAsTheFillModeSays) {
     EXPECT_EQ(opened, c.opens ? 1 : 0);
     EXPECT_EQ(failed, c.opens ? 0 : 1);
     EXPECT_EQ(loaded->IsShowing(), c.opens);
+    EXPECT_EQ(network.ShownFullScreenAd(), loaded->View()) << "the network knows the ad on screen";
     EXPECT_FALSE(loaded->CanShowAd()) << "an ad shows once";
+    loaded->Destroy();
+    Settle();
+    EXPECT_EQ(network.ShownFullScreenAd(), nullptr) << "and forgets it once it is gone";
 }
 
 TEST_P(AdNetworkFillTest, RewardedLoadsAsTheFillModeSays) {
