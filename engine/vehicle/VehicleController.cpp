@@ -147,9 +147,13 @@ void VehicleController::OnCreated() {
         return;
     }
     body_ = body;
-    body->SetNeverSleeps(true);  // a resting car must still answer its inputs at once
     BuildWheels();
     HoldAtRest();
+}
+
+// A driven car must answer its inputs at once, so it never sleeps; a parked one may, once at rest.
+void VehicleController::OnActivated() {
+    if (body_) body_->SetNeverSleeps(true);
 }
 
 void VehicleController::BuildWheels() {
@@ -203,6 +207,7 @@ void VehicleController::ApplyTuning(float massKg) {
 void VehicleController::OnDeactivated() {
     boosting_ = false;
     HoldAtRest();
+    if (body_) body_->SetNeverSleeps(false);
 }
 
 void VehicleController::HoldAtRest() {

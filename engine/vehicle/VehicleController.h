@@ -98,6 +98,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnActivated() override;
     void OnDeactivated() override;
     void OnPhysicsStep() override;
     void OnFrame() override;

@@ -42,6 +42,8 @@ void RaycastCar::StepBeforeWorld(float seconds) {
 void RaycastCar::updateAction(btCollisionWorld*, btScalar step) {
     const bool updated = std::exchange(updatedBeforeWorldStep_, false);
     if (!hooks_.chassisReady()) return;
+    // A parked car asleep on its wheels needs no suspension until something wakes it.
+    if (!updated && !getRigidBody()->isActive()) return;
     if (!updated) updateVehicle(step);
     hooks_.afterStep();
 }

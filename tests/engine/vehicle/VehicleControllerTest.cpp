@@ -214,3 +214,36 @@ TEST_F(VehicleTest, ACarWithoutABodyIsLoggedAndStandsInert) {
 
 }  // namespace
 }  // namespace bw::test
+
+namespace bw::test {
+namespace {
+
+// Parked cars (their controllers off) may sleep, which spares their wheels' rays; switched back
+// on, or bumped, they answer at once.
+TEST_F(VehicleTest, AParkedCarSleepsAndDrivesAtOnceWhenItsControllerIsBackOn) {
+    VehicleController& car = Car();
+    RigidBody& body = *car.object().Get<RigidBody>();
+    car.SetEnabled(false);
+    RunSeconds(5);
+    ASSERT_TRUE(body.IsSleeping()) << "a car at rest with its controller off";
+    const Vec3 parkedAt = car.transform().Position();
+
+    car.SetEnabled(true);
+    car.throttleInput = 1;
+    RunSeconds(2);
+    EXPECT_FALSE(body.IsSleeping());
+    EXPECT_GT(car.SpeedKmh(), 5);
+    EXPECT_NEAR(car.transform().Position().y, parkedAt.y, 0.05f) << "it slept on its wheels and woke on them";
+}
+
+TEST_F(VehicleTest, ADrivenCarNeverSleepsEvenAtRest) {
+    VehicleController& car = Car();
+    RunSeconds(10);
+    EXPECT_FALSE(car.object().Get<RigidBody>()->IsSleeping());
+    car.throttleInput = 1;
+    RunSeconds(2);
+    EXPECT_GT(car.SpeedKmh(), 5);
+}
+
+}  // namespace
+}  // namespace bw::test
