@@ -70,17 +70,12 @@ void GameplayFrameDriving(benchmark::State& state) {
     LoadGameplay(*engine);
     GameManager& game = *GameManager::instance;
     SceneObject* route = game.lvl ? game.lvl->FindChild("Route") : nullptr;
-    if (!route || !game.carControl) {
+    AiWaypointPath* path = route ? route->Get<AiWaypointPath>() : nullptr;
+    if (!path || !game.carControl) {
         state.SkipWithError("the level has no route or no car is driven");
         return;
     }
-    // As the autoplay seats it: the driver's fields are set before it wakes.
-    SceneObject& seat = engine->CreateObject("Driver", &game.carControl->object());
-    seat.SetActive(false);
-    AiDriver& driver = seat.Add<AiDriver>();
-    driver.path = route->Get<AiWaypointPath>();
-    driver.loop = false;
-    seat.SetActive(true);
+    AiDriver& driver = AiDriver::SeatIn(*game.carControl, *path, false);
     for (auto _ : state) engine->RunFrame(kFrameSeconds);
     state.counters["waypointsPassed"] = driver.WaypointsPassed();
 }

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
@@ -38,6 +39,16 @@ void AiDriver::Describe(FieldTable<AiDriver>& t) {
     t.Field("lookAheadMetres", &AiDriver::lookAheadMetres);
     t.Field("lookAheadSecondsOfSpeed", &AiDriver::lookAheadSecondsOfSpeed);
     t.Field("waypointReachedMetres", &AiDriver::waypointReachedMetres);
+}
+
+AiDriver& AiDriver::SeatIn(VehicleController& car, AiWaypointPath& path, bool loop) {
+    SceneObject& seat = car.engine().CreateObject("Driver", &car.object());
+    seat.SetActive(false);
+    AiDriver& driver = seat.Add<AiDriver>();
+    driver.path = &path;
+    driver.loop = loop;
+    seat.SetActive(true);
+    return driver;
 }
 
 void AiDriver::OnCreated() {

@@ -29,6 +29,10 @@ public:
 
     static void Describe(FieldTable<AiDriver>& t);
 
+    /// A driver for `car` along `path`, on a seat object of its own inside the car, its fields set
+    /// before it wakes (as a template would have them).
+    static AiDriver& SeatIn(VehicleController& car, AiWaypointPath& path, bool loop);
+
     /// The way-point it heads for; -1 before its first step.
     int NextWaypoint() const { return next_; }
     int WaypointsPassed() const { return passed_; }

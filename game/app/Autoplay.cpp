@@ -75,14 +75,7 @@ void Autoplay::StartDriving(GameManager& game) {
     SceneObject* route = game.lvl ? game.lvl->FindChild(kRouteName) : nullptr;
     AiWaypointPath* path = route ? route->Get<AiWaypointPath>() : nullptr;
     if (!path || !game.carControl) return Fail("no route to drive or no car");
-    // The driver's fields are set before it wakes, on a seat of its own inside the car.
-    SceneObject& seat = engine().CreateObject("Autoplay driver", &game.carControl->object());
-    seat.SetActive(false);
-    AiDriver& driver = seat.Add<AiDriver>();
-    driver.path = path;
-    driver.loop = false;
-    seat.SetActive(true);
-    driver_ = &driver;
+    driver_ = &AiDriver::SeatIn(*game.carControl, *path, false);
     Log::Info("autoplay: driving " + LevelName(game));
 }
 

@@ -83,12 +83,7 @@ TEST_P(LevelDrive, TheComputerDriverTakesThePlayersCarAlongTheRouteToItsEnd) {
     VehicleController& controller = *car->Get<VehicleController>();
     controller.SetEnabled(true);
     controller.StartEngineAtOnce();
-    SceneObject& seat = engine.CreateObject("Driver", car);
-    seat.SetActive(false);  // the driver's fields are set before it wakes
-    AiDriver& driver = seat.Add<AiDriver>();
-    driver.path = route;
-    driver.loop = false;
-    seat.SetActive(true);
+    AiDriver& driver = AiDriver::SeatIn(controller, *route, false);
 
     LogCapture log;
     double seconds = 0;
