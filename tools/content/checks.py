@@ -13,7 +13,11 @@ generator with the level and the reason, so nothing half-right is written.
 - no speed limit is below a route target after it, and every steered stretch (where the car runs
   at full throttle up to the limit in force) leaves room to brake before the next bend or the end;
 - from every save point (where a reset leaves a car standing) and every flip landing (where the
-  car comes down slower than the route) there is run-up enough for the jumps ahead.
+  car comes down slower than the route) there is run-up enough for the jumps ahead;
+- the player's car starts on the road, in the middle of its lane, facing along the route;
+- the level credits a reward;
+- catch volumes (which put a fallen car back at its save point) lie only under stunts, from the
+  kicker to past the furthest landing, and every stunt has one: anywhere else the sea takes the car.
 """
 import math
 
@@ -22,7 +26,7 @@ from geometry import footprints_overlap
 
 GRAVITY = 9.81
 HEADROOM_METRES = 4.5  # a car and a little air between roads that cross
-MIN_ROAD_HEIGHT = parts.RESET_TOP + 3.0
+MIN_ROAD_HEIGHT = parts.CATCH_TOP + 3.0
 CLEAR_MARGIN_METRES = 4.0  # the rear wheels land this far past the gap's edge
 ROUTE_SPEED_REACHED = 0.9  # share of a stretch's target a car is sure to reach on the run-up
 REQUIRED_SPEED_MARGIN = 1.2  # the reached speed must beat the clearing speed by this much
@@ -34,6 +38,9 @@ LANDING_ROOM_METRES = 15.0  # road a launched car needs past its landing spot
 BOOST_NET_DECELERATION = 3.5  # m/s² a computer driver sheds while braking against the boost
 STOP_DECELERATION = 5.0  # m/s² it sheds once the boost is over
 STANDING_START_ACCELERATION = 2.2  # m/s² the slowest car averages from a standstill
+CAR_HALF_WIDTH_METRES = 1.1  # the widest car, with its mirrors
+START_STRAIGHT_METRES = 30.0  # road straight ahead of the player's car before the first bend or kicker
+CATCH_REACH_METRES = 25.0  # how far past its stunt's furthest landing a catch volume may reach
 
 
 class LevelError(Exception):
@@ -115,6 +122,10 @@ def check_level(level):
     problems += _limits(level)
     problems += _assists(level)
     problems += _run_ups(level)
+    problems += _start(level)
+    problems += _catches(level)
+    if level.reward <= 0:
+        problems.append(f"the level credits {level.reward} coins; every level must credit some")
     if problems:
         raise LevelError(f"level {level.name}: " + "; ".join(problems))
 
@@ -297,4 +308,49 @@ def _run_ups(level):
             if lip_at - at < needed:
                 out.append(f"the jump at {lip_at:.0f} m is {lip_at - at:.0f} m after its {what}; a car "
                            f"{'landing' if speed else 'starting'} there needs {needed:.0f} m to get up to speed")
+    return out
+
+
+def _start(level):
+    """The car stands with identity orientation (facing +Z) at the spawn: the road must lead
+    straight on from there, with the car well inside it."""
+    out = []
+    spawn, exit_frame = level.player_spawn, level.frames[1]
+    if abs(exit_frame.heading) > 1e-6:
+        out.append(f"the road leaves the start deck heading {exit_frame.heading:g} degrees, not the car's 0")
+    sideways = abs(exit_frame.x - spawn[0])
+    room = level.width / 2 - CAR_HALF_WIDTH_METRES
+    if sideways > 0.01:
+        out.append(f"the player's car starts {sideways:.1f} m beside the middle of its lane")
+    if room < 1.0:
+        out.append(f"the player's lane leaves the car only {room:.1f} m on either side")
+    first_leg = (level.waypoints[1][0] - spawn[0], level.waypoints[1][2] - spawn[2])
+    if abs(math.degrees(math.atan2(first_leg[0], first_leg[1]))) > 1.0:
+        out.append("the route does not start straight ahead of the player's car")
+    straight = _straight_room(level, spawn[2] - level.frames[0].z)
+    if straight < START_STRAIGHT_METRES:
+        out.append(f"the road runs straight for only {straight:.0f} m ahead of the player's car")
+    return out
+
+
+def _catches(level):
+    """A catch volume's event lies at its stunt's kicker; `landing` and `end` are metres from there."""
+    out = []
+    kickers = {round(at - jump["kicker"], 3): (at, jump) for at, _, jump in _of(level, {"jump"})}
+    caught = set()
+    for at, _, catch in _of(level, {"catch"}):
+        stunt = kickers.get(round(at, 3))
+        if not stunt:
+            out.append(f"a catch volume at {at:.0f} m lies under no stunt")
+            continue
+        caught.add(round(at, 3))
+        lip, jump = stunt
+        if catch["landing"] < jump["kicker"] + jump["gap"]:
+            out.append(f"the catch volume of the stunt at {lip:.0f} m stops short of the gap's far side")
+        if catch["end"] - catch["landing"] > CATCH_REACH_METRES:
+            out.append(f"the catch volume of the stunt at {lip:.0f} m reaches "
+                       f"{catch['end'] - catch['landing']:.0f} m past its landing")
+    for kicker_at, (lip, _) in kickers.items():
+        if kicker_at not in caught:
+            out.append(f"the stunt at {lip:.0f} m has no catch volume for a car that misses its landing")
     return out

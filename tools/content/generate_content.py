@@ -26,7 +26,7 @@ def documents():
     out.update(materials.documents(cars.colours()))
     out.update(cars.documents())
     for mode, table in levels.MODES.items():
-        templates, curve_meshes = level.build_mode(mode, table)
+        templates, curve_meshes = level.build_mode(mode, table, levels.REWARDS[mode])
         out.update(templates)
         out.update(curve_meshes)
         out[levels.CONTAINERS[mode]] = {

@@ -6,6 +6,9 @@ lies on a level's last straight behind a speed limit, with the end platform long
 from level import LevelSpec
 from pieces import Bay, Corridor, Curve, Deck, End, Gates, Jump, Ramp
 
+# The coins a completed level credits: (the first level's, how many more each level after it).
+REWARDS = {"simple-stunt": (100, 25), "gt-stunt": (150, 30), "race": (150, 30), "parking": (100, 20)}
+
 CONTAINERS = {"simple-stunt": "levels/simple-stunt.json", "gt-stunt": "levels/gt-stunt.json",
               "race": "levels/race.json", "parking": "levels/parking.json"}
 

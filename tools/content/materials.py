@@ -38,6 +38,8 @@ LIGHTHOUSE_WHITE = "materials/track/lighthouse-white.json"
 LIGHTHOUSE_LAMP = "materials/track/lighthouse-lamp.json"
 COIN = "materials/track/coin.json"
 SPEED_SIGN = "materials/track/speed-sign.json"
+WAY_MARK = "materials/track/way-mark.json"  # the chevrons that show the way
+WAY_BOARD = "materials/track/way-board.json"  # the boards the bend chevrons stand on
 
 # Shared by every car; each car adds its own paint.
 GLASS = "materials/cars/glass.json"
@@ -71,6 +73,8 @@ def documents(cars):
         LIGHTHOUSE_LAMP: {"color": "#FFE08A", "unlit": True},
         COIN: {"color": "#FFC93C"},
         SPEED_SIGN: {"color": "#E63946"},
+        WAY_MARK: {"color": "#FFD23F", "unlit": True},
+        WAY_BOARD: {"color": "#1B1F24"},
         GLASS: {"color": "#1F2A36"},
         TRIM: {"color": "#1A1A1C"},
         TYRE: {"color": "#202022"},

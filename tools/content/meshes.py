@@ -9,6 +9,8 @@ WEDGE = "meshes/track/wedge.json"
 CYLINDER = "meshes/track/cylinder.json"
 SPHERE = "meshes/track/sphere.json"
 CONE = "meshes/track/cone.json"
+CHEVRON_FLOOR = "meshes/track/chevron-floor.json"  # painted on the road, pointing along +Z
+CHEVRON_SIGN = "meshes/track/chevron-sign.json"  # upright on a board, pointing along +X
 WHEEL = "meshes/cars/wheel.json"
 
 DECK_THICKNESS = 0.8  # metres of slab under every road surface
@@ -23,6 +25,8 @@ def shared_shapes():
         SPHERE: {"shape": "sphere", "radius": 0.5, "segments": 12, "rings": 8},
         WHEEL: {"shape": "cylinder", "radius": 0.5, "height": 1, "segments": 20},
         CONE: traffic_cone(),
+        CHEVRON_FLOOR: chevron(lambda u, v, depth: (v, depth, u), 0.0, 1.0),
+        CHEVRON_SIGN: chevron(lambda u, v, depth: (u, v, depth), -0.5, 0.5),
     }
 
 
@@ -114,6 +118,21 @@ class MeshBuilder:
         hx, hy, hz = size[0] / 2, size[1] / 2, size[2] / 2
         self.loft([(cz - hz, hx, hx, cy - hy, cy + hy), (cz + hz, hx, hx, cy - hy, cy + hy)], cx)
 
+    def prism(self, outline, low, high, place):
+        """A convex outline of (u, v) points pushed from depth `low` to `high`; `place(u, v, depth)`
+        gives the point in the mesh's axes."""
+        bottom = [place(u, v, low) for u, v in outline]
+        top = [place(u, v, high) for u, v in outline]
+        every = bottom + top
+        inside = tuple(sum(p[i] for p in every) / len(every) for i in range(3))
+        count = len(outline)
+        for k in range(count):
+            n = (k + 1) % count
+            self.triangle(bottom[k], bottom[n], top[n], inside)
+            self.triangle(bottom[k], top[n], top[k], inside)
+        self.polygon(bottom, inside)
+        self.polygon(top, inside)
+
     def frustum(self, bottom_radius, top_radius, low, high, segments):
         """An upright round frustum (a cone with its tip cut off)."""
         inside = (0.0, (low + high) / 2, 0.0)
@@ -131,6 +150,19 @@ class MeshBuilder:
         flat = lambda rows: [c for row in rows for c in row]
         return {"positions": flat(self.positions), "normals": flat(self.normals), "uvs": flat(self.uvs),
                 "indices": list(self.indices)}
+
+
+CHEVRON_STROKE = 0.45  # of the chevron's unit length: how thick its two strokes are
+
+
+def chevron(place, low, high):
+    """A chevron pointing along +u over the unit square (u, v in -0.5..0.5), as two convex strokes
+    pushed from depth `low` to `high`; `place(u, v, depth)` puts it in the mesh's axes."""
+    mesh = MeshBuilder()
+    t = CHEVRON_STROKE
+    for side in (1, -1):
+        mesh.prism([(0.5, 0), (-0.5 + t, side * 0.5), (-0.5, side * 0.5), (0.5 - t, 0)], low, high, place)
+    return mesh.document()
 
 
 def traffic_cone():

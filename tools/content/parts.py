@@ -11,9 +11,9 @@ T = meshes.DECK_THICKNESS
 KERB_WIDTH, KERB_HEIGHT = 0.6, 0.15
 RAIL_WIDTH, RAIL_HEIGHT = 0.35, 0.9
 PILLAR_SPACING = 24.0  # metres between pillar rows along a piece
-RESET_TOP = 5.0  # metres above the sea: the top of every reset volume
-RESET_HEIGHT = 3.0
-RESET_MARGIN = 14.0  # metres a reset volume reaches past its piece on every side
+CATCH_TOP = 5.0  # metres above the sea: the top of every catch volume
+CATCH_HEIGHT = 3.0
+CATCH_MARGIN = 6.0  # metres a catch volume reaches past the area it is under on every side
 
 # The unit wedge rising along +Z, as triangles for its collider.
 WEDGE_VERTICES = [(-0.5, -0.5, -0.5), (0.5, -0.5, -0.5), (0.5, -0.5, 0.5), (-0.5, -0.5, 0.5),
@@ -90,14 +90,15 @@ def wedge(name, length, height, width, material, descending=False, base=0.0):
                components=[renderer(meshes.WEDGE, material), mesh_collider(WEDGE_VERTICES, WEDGE_TRIANGLES)])
 
 
-def reset_volume(ids, deck_height, low_corner, high_corner):
-    """A trigger a few metres above the sea under the piece's area (x, z in the piece frame): a car
-    that falls in goes back to its last save point."""
+def catch_volume(ids, deck_height, low_corner, high_corner, margin=CATCH_MARGIN):
+    """A trigger a few metres above the sea under an area of a piece (x, z in the piece frame) and
+    `margin` metres round it: a car that falls in there goes back to its last save point. Only
+    stunts get one, as a second chance; everywhere else the sea takes the car."""
     (x0, z0), (x1, z1) = low_corner, high_corner
-    x0, z0, x1, z1 = x0 - RESET_MARGIN, z0 - RESET_MARGIN, x1 + RESET_MARGIN, z1 + RESET_MARGIN
-    return obj("ResetVolume", id=ids.next("reset"), tag="ResetCar",
-               position=((x0 + x1) / 2, RESET_TOP - RESET_HEIGHT / 2 - deck_height, (z0 + z1) / 2),
-               components=[box_collider(size=(x1 - x0, RESET_HEIGHT, z1 - z0), trigger=True)])
+    x0, z0, x1, z1 = x0 - margin, z0 - margin, x1 + margin, z1 + margin
+    return obj("CatchVolume", id=ids.next("catch"), tag="ResetCar",
+               position=((x0 + x1) / 2, CATCH_TOP - CATCH_HEIGHT / 2 - deck_height, (z0 + z1) / 2),
+               components=[box_collider(size=(x1 - x0, CATCH_HEIGHT, z1 - z0), trigger=True)])
 
 
 def save_point(ids, along, width, palette):

@@ -12,6 +12,7 @@ import flips
 import meshes
 import parts
 import volumes
+import wayfinding
 from geometry import arc_point
 from scene import mesh_collider, obj, renderer
 
@@ -24,6 +25,7 @@ LAUNCH_LANDING_PAST_METRES = 9.0
 FINISH_BEFORE_STOP_METRES, FINISH_PAST_STOP_METRES = 14.0, 2.0
 BAY_ENTRY_KMH, BAY_CREEP_KMH = 25.0, 12.0  # a car eases into the bay so that it stops short of its back
 CURVE_LATERAL_MPS2 = 5.5  # the route's own target through curves stays under the driver's bend limit
+CATCH_PAST_LANDING_METRES = 20.0  # a jump's catch volume reaches this far past its furthest landing
 
 
 def _straight_waypoints(level, length, speed, start=0.0):
@@ -63,7 +65,6 @@ class Deck:
         children += _volumes(level, self, width, speed)
         if self.direction:
             children.append(volumes.direction(level.ids, 0, length, width))
-        children.append(parts.reset_volume(level.ids, frame.y, (-width / 2, 0), (width / 2, length)))
         level.add("Deck", children)
         level.footprint((0, 0, length / 2), width / 2, length / 2, 0, -parts.T, parts.RAIL_HEIGHT)
         _straight_waypoints(level, length, speed)
@@ -104,7 +105,6 @@ class Ramp:
         children = [parts.slab("Base", length, width, level.material("road"), top=base),
                     parts.wedge("Slope", length, abs(rise), width, level.material("ramp"), descending=rise < 0)]
         children += parts.straight_pillars(length, width, frame.y + base, level.palette)
-        children.append(parts.reset_volume(level.ids, frame.y, (-width / 2, 0), (width / 2, length)))
         level.add("Ramp", children)
         level.footprint((0, 0, length / 2), width / 2, length / 2, 0, base - parts.T, max(0.0, rise))
         level.event("ramp", 0, rise=rise, length=length)
@@ -141,9 +141,20 @@ class Jump:
         entries = flips.entries(along - volumes.VOLUME_DEPTH / 2,
                                 lambda z: self.height * z / self.kicker + CAR_CENTRE_HEIGHT)
         launch = flips.plan(entries, level.speed_of(self), -self.drop + CAR_CENTRE_HEIGHT)
+        self.flip_launch = launch
         level.event("flip", self.kicker, launch=launch, lip=self.kicker, gap=self.gap)
         return volumes.flip(level.ids, along, width, (0, launch.aim[1], launch.aim[0]), launch.speed, launch.duration,
                             flips.RESET_CAMERA_SECONDS)
+
+    def furthest_landing(self, level):
+        """Metres from the kicker's start to the furthest a car the route brings comes down: a flip
+        ramp's or a launch's latest landing, or a plain flight at the fastest the route arrives."""
+        if self.flip:
+            return max(along for along, _, _ in checks.launch_landings(self.flip_launch))
+        if self.launch:
+            return self.kicker + self.gap + LAUNCH_LANDING_PAST_METRES
+        fastest = level.speed_of(self) * checks.OVERSHOOT_FACTOR / 3.6
+        return self.kicker + checks.flight_distance(fastest, self.height, self.kicker, self.drop)
 
     def build(self, level):
         width, frame = level.width_of(self), level.frame
@@ -155,8 +166,10 @@ class Jump:
             children.append(self.launch_volume(level, width))
         if self.flip:
             children.append(self.flip_volume(level, width))
-        children.append(parts.reset_volume(level.ids, frame.y, (-width / 2, 0),
-                                           (width / 2, self.kicker + self.gap)))
+        landing = self.furthest_landing(level)
+        catch_end = landing + CATCH_PAST_LANDING_METRES
+        children.append(parts.catch_volume(level.ids, frame.y, (-width / 2, 0), (width / 2, catch_end)))
+        level.event("catch", 0, landing=landing, end=catch_end)
         level.add("Jump", children)
         level.footprint((0, 0, self.kicker / 2), width / 2, self.kicker / 2, 0, -parts.T, self.height)
         # The flight over the gap needs the air above it clear as well.
@@ -189,14 +202,11 @@ class Curve:
                           meshes.curve_document(radius, self.angle, width))
 
         # The collider is the road surface itself, the same arc the mesh is bent along.
-        vertices, triangles, xs, zs = [], [], [], []
+        vertices, triangles = [], []
         for k in range(segments + 1):
             point, right = arc_point(radius, sweep * k / segments, turn)
             for side in (-1, 1):
-                v = (point[0] + right[0] * side * width / 2, 0, point[2] + right[2] * side * width / 2)
-                vertices.append(v)
-                xs.append(v[0])
-                zs.append(v[2])
+                vertices.append((point[0] + right[0] * side * width / 2, 0, point[2] + right[2] * side * width / 2))
             if k:
                 a = 2 * (k - 1)
                 triangles += [a, a + 1, a + 3, a, a + 3, a + 2]
@@ -224,7 +234,7 @@ class Curve:
             pair = parts.pillar_pair(f"Pillars{k + 1}", point, turn * angle, width, frame.y, level.palette)
             if pair:
                 children.append(pair)
-        children.append(parts.reset_volume(level.ids, frame.y, (min(xs), min(zs)), (max(xs), max(zs))))
+        children += wayfinding.bend_marks(radius, self.angle, width)
         level.add("Curve", children)
 
         for k in range(0, segments, 2):
@@ -271,7 +281,6 @@ class End:
         children.append(parts.rail("RailEnd", (0, 0, length + parts.RAIL_WIDTH / 2), width + 2 * parts.RAIL_WIDTH,
                                    90, level.palette))
         children += parts.straight_pillars(length, width, frame.y, level.palette)
-        children.append(parts.reset_volume(level.ids, frame.y, (-width / 2, 0), (width / 2, length)))
         stop = length * self.STOP_SHARE
         finish_start = stop - FINISH_BEFORE_STOP_METRES
         if self.finale:
@@ -302,7 +311,6 @@ class Corridor:
             for side in (-1, 1):
                 children.append(parts.cone(level.ids, (side * self.opening / 2, 0, z)))
         children += parts.straight_pillars(length, width, frame.y, level.palette)
-        children.append(parts.reset_volume(level.ids, frame.y, (-width / 2, 0), (width / 2, length)))
         level.add("Corridor", children)
         level.footprint((0, 0, length / 2), width / 2, length / 2, 0, -parts.T, 1)
         level.event("obstacles", 0, opening=self.opening)
@@ -329,7 +337,6 @@ class Gates:
                 children.append(parts.cone(level.ids, (offset + side * self.opening / 2, 0, z)))
             level.waypoint(frame.to_world((offset, 0, z)), speed)
         children += parts.straight_pillars(length, width, frame.y, level.palette)
-        children.append(parts.reset_volume(level.ids, frame.y, (-width / 2, 0), (width / 2, length)))
         level.add("Gates", children)
         level.footprint((0, 0, length / 2), width / 2, length / 2, 0, -parts.T, 1)
         level.event("obstacles", 0, opening=self.opening)
@@ -370,7 +377,6 @@ class Bay:
         stop = front + self.depth * 0.6
         children.append(volumes.finish(level.ids, front + 1.0, stop + 1.0, self.opening - 1.0))
         children += parts.straight_pillars(length, width, frame.y, level.palette)
-        children.append(parts.reset_volume(level.ids, frame.y, (-width / 2, 0), (width / 2, length)))
         level.add("ParkingBay", children)
         level.footprint((0, 0, length / 2), width / 2, length / 2, 0, -parts.T, parts.RAIL_HEIGHT)
         speed = level.speed_of(self)
@@ -382,20 +388,24 @@ class Bay:
 
 
 def start_deck(level):
-    """The deck every level starts on: its top at y = 10 over x -12..12, z -10..25, where the four
-    cars are put. Route and track go on from the middle of its far edge."""
-    width, length = 24.0, 35.0
+    """The deck every level starts on: its top at y = 10 over z -10..25 and x -12 to past the
+    player's lane, where the four cars are put. The road goes on straight ahead of the player's car
+    (the fourth, at `level.player_spawn`), so holding the gas drives it down the road; chevrons
+    in its lane show the way."""
+    length, left = 35.0, -12.0
+    lane = level.player_spawn[0] - level.frame.x
+    right = max(-left, lane + level.width / 2)
+    width, middle = right - left, (left + right) / 2
     # Rails stand outside its edges, so the whole top is flat at the contract's height.
-    children = [parts.slab("Road", length, width, level.material("platform"))]
-    children += parts.straight_rails(length, width, level.palette)
-    children.append(parts.rail("RailBack", (0, 0, -parts.RAIL_WIDTH / 2), width + 2 * parts.RAIL_WIDTH, 90,
-                               level.palette))
-    children += parts.straight_pillars(length, width, level.frame.y, level.palette)
-    children.append(parts.save_point(level.ids, 20, width, level.palette))
+    deck = [parts.slab("Road", length, width, level.material("platform"))]
+    deck += parts.straight_rails(length, width, level.palette)
+    deck.append(parts.rail("RailBack", (0, 0, -parts.RAIL_WIDTH / 2), width + 2 * parts.RAIL_WIDTH, 90, level.palette))
+    deck += parts.straight_pillars(length, width, level.frame.y, level.palette)
+    lane_objects = [parts.save_point(level.ids, 20, level.width, level.palette)]
     level.event("save", 20)
-    children.append(parts.reset_volume(level.ids, level.frame.y, (-width / 2, 0), (width / 2, length)))
-    level.add("StartDeck", children)
-    level.footprint((0, 0, length / 2), width / 2, length / 2, 0, -parts.T, parts.RAIL_HEIGHT)
-    level.advance((0, 0, length), length)
+    level.add("StartDeck", [obj("Deck", position=(middle, 0, 0), children=deck),
+                            obj("Lane", position=(lane, 0, 0), children=lane_objects)]
+              + wayfinding.start_chevrons(lane))
+    level.footprint((middle, 0, length / 2), width / 2, length / 2, 0, -parts.T, parts.RAIL_HEIGHT)
+    level.advance((lane, 0, length), length)
     level.waypoint(level.frame.position(), level.speed)
-
