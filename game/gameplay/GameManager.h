@@ -16,6 +16,7 @@
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
 #include "game/cameras/CameraViewPosition.h"
+#include "game/gameplay/LevelFailCause.h"
 #include "game/state/GameMode.h"
 
 namespace bw {
@@ -46,10 +47,10 @@ class GameManager final : public Behaviour {
 public:
     static inline Handle<GameManager> instance;
 
-    Handle<Camera> mainCamera;                 // the driving camera
-    Handle<CarCamera> carCamera;               // the chase camera
-    Handle<VehicleController> carControl;      // working: the current car
-    Handle<DrivingButtons> drivingButtons;     // the on-screen driving buttons
+    Handle<Camera> mainCamera;              // the driving camera
+    Handle<CarCamera> carCamera;            // the chase camera
+    Handle<VehicleController> carControl;   // working: the current car
+    Handle<DrivingButtons> drivingButtons;  // the on-screen driving buttons
     std::shared_ptr<Template> cutsceneObjMode1, cutsceneObjMode2, cutsceneObjMode3, cutsceneObjMode4;
     Handle<CarAutoSteeringAngle> autoSteering;  // working: the steering assist of the current car
     Handle<SceneObject> characterGroupSimpleMode, characterGroupGtMode, characterGroupMultiplayer;
@@ -89,6 +90,8 @@ public:
     int pauseAdCounter = 2;
     Handle<SceneObject> adLoadingTranstionObj;  // covers the screen while an interstitial comes up
     bool levelCompleted = false, islevelSpawned = false, islevelPaused = false;
+    bool levelFailed = false;                              // working: the level is ending as failed
+    LevelFailCause failCause = LevelFailCause::FellInSea;  // working: why, once it failed
     GameMode gameMode = GameMode::SimpleStuntMode;
     Tween tween;  // working: the wrong-way warning's blink
 
@@ -109,7 +112,8 @@ public:
     void SwitchCameraToStunt(bool _stuntCameraEnable);
     void PlayWrongDirectoinAnimation(bool play);
     /// The car sank (true: the sea overlay fades in) or a parking crash: the level ends as failed.
-    void CameraDrowningEffect(bool _fadein);
+    /// Only the first call of a level acts; its cause is what the failed panel tells.
+    void CameraDrowningEffect(bool _fadein, LevelFailCause cause = LevelFailCause::FellInSea);
     void UpdateCoinsCollected();
     void KestrelLink();
     void SkyrunLink();

@@ -62,12 +62,19 @@ void GameManager::PlayWrongDirectoinAnimation(bool play) {
     }
 }
 
-void GameManager::CameraDrowningEffect(bool _fadein) {
-    if (levelCompleted || islevelPaused) return;
+// The first cause ends the level: a camera that comes back over the surface, or a second touch of
+// an obstacle, must not bring a second wasted panel. The car stays where it failed.
+void GameManager::CameraDrowningEffect(bool _fadein, LevelFailCause cause) {
+    if (levelCompleted || islevelPaused || levelFailed) return;
+    levelFailed = true;
+    failCause = cause;
     PlayIfRegistry(SoundsID::drowning);
     if (seaImageAnimator) seaImageAnimator->SetBool(kSeaOverlayFadeIn, _fadein);
     if (gameplayPanelObj) gameplayPanelObj->SetActive(false);
-    if (carControl) carControl->StopEngine();
+    if (carControl) {
+        carControl->StopEngine();
+        carControl->permanentBrake = true;
+    }
     CallLater("ShowWastedPanel", kWastedPanelDelaySeconds);
 }
 
@@ -77,7 +84,8 @@ void GameManager::UpdateCoinsCollected() {
 }
 
 void GameManager::KestrelLink() {
-    if (AppServices* services = engine().GetSystem<AppServices>()) services->OpenAddress(kKestrelStoreAddress);
+    if (AppServices* services = engine().GetSystem<AppServices>())
+        services->OpenAddress(kKestrelStoreAddress);
 }
 
 void GameManager::SkyrunLink() {

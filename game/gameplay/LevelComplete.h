@@ -1,6 +1,7 @@
 #pragma once
-// The level-complete panel: credits the level's coins when it first shows, and offers a rewarded
-// video that doubles them or one that skips a level.
+// The level-complete panel: shows the coins picked up in the level, credits the level's reward when
+// it first shows, and offers a rewarded video that gives the reward once more (its button says how
+// much) or one that skips a level.
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
@@ -15,12 +16,13 @@ public:
     Handle<UiButton> restartBtn, nextBtn, homeBtn;
     Handle<UiButton> watchvideDoublerwrdBtn;  // may be absent
     Handle<UiButton> watchvideoSkiplvlBtn;    // may be absent
-    Handle<UiText> coinsEarnedTxt;
+    Handle<UiText> coinsEarnedTxt;            // the coins credited
     Handle<UiText> levelRewardTxt;
-    int levelbouns = 0;          // coins for completing a level
+    int levelbouns = 0;  // coins for completing a level; the level's own reward replaces it
     int coinsEarnedbouns = 2000;
-    int rewardedCoins = 620;     // coins the double-reward video adds
+    int rewardedCoins = 620;  // coins the double-reward video adds; set to the reward, which it doubles
     Handle<CongratesMessagePanel> messagePanel;
+    Handle<UiText> coinsPickedUpTxt;  // may be absent: the coins picked up in the level (not credited)
 
     static void Describe(FieldTable<LevelComplete>& t);
 
@@ -38,6 +40,8 @@ protected:
 
 private:
     void ShowRectBanner();
+    void TakeTheLevelsReward();
+    void ShowTheNumbers();
 };
 
 }  // namespace bw::game

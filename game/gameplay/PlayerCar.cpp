@@ -33,9 +33,15 @@ void PlayerCar::OnTriggerEntered(const TriggerContact& contact) {
         if (aiPlayer && carController) carController->SetEnabled(false);
     } else if (tag == "SavePoint") {
         if (SceneObject* volume = contact.other.object.Get()) savePoint = &volume->transform();
-    } else if (tag == "ResetCar" && savePoint) {
+    } else if (tag == "ResetCar" && savePoint && !LevelFailed()) {
         ResetToSavePoint();
     }
+}
+
+// A failed level shows its wreck where it failed: no catch volume takes it back any more.
+bool PlayerCar::LevelFailed() {
+    GameManager* game = GameManager::instance.Get();
+    return game && game->levelFailed;
 }
 
 void PlayerCar::PickUpNitro(const TriggerContact& contact) {
@@ -58,7 +64,8 @@ void PlayerCar::ResetToSavePoint() {
         body->SetAngularVelocityRadiansPerSecond({});
         body->SetMotion(BodyMotion::Dynamic);
     }
-    if (GameManager* game = GameManager::instance.Get(); game && game->carCamera) game->carCamera->CustomeResetCamera(0);
+    if (GameManager* game = GameManager::instance.Get(); game && game->carCamera)
+        game->carCamera->CustomeResetCamera(0);
 }
 
 }  // namespace bw::game

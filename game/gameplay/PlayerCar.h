@@ -1,7 +1,7 @@
 #pragma once
 // On every car template. Burns a picked-up nitro, and reacts to the volumes the car drives into:
-// nitro pickups, the finish (computer cars stop there), save points and the reset volumes that put
-// the car back at the last save point.
+// nitro pickups, the finish (computer cars stop there), save points and the catch volumes under
+// stunts that put the car back at the last save point.
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
@@ -37,6 +37,7 @@ protected:
 private:
     void PickUpNitro(const TriggerContact& contact);
     void ResetToSavePoint();
+    static bool LevelFailed();
 };
 
 }  // namespace bw::game

@@ -24,7 +24,7 @@ MODES = (("Stunt", "Stunt"), ("GT", "GT"), ("Race", "Race"), ("Parking", "Parkin
 SPAWN_X = (-7.5, -2.5, 2.5, 7.5)  # the fourth place is the player's car
 DECK_HEIGHT = 10
 SPAWN_LIFT = 0.6
-LEVEL_BONUS_COINS = 250
+LEVEL_BONUS_COINS = 100  # credited by a level that names no reward of its own (every shipped level does)
 
 DARK = "#263238"
 GOLD = "#FFD54F"
@@ -155,14 +155,16 @@ def level_complete_panel():
     behaviour = component("LevelComplete", {
         "restartBtn": "completeRestart", "nextBtn": "completeNext", "homeBtn": "completeHome",
         "watchvideDoublerwrdBtn": "completeDoubleReward", "watchvideoSkiplvlBtn": "completeSkipLevel",
-        "coinsEarnedTxt": "coinsEarnedText", "levelRewardTxt": "levelRewardText",
+        "coinsEarnedTxt": "coinsEarnedText", "coinsPickedUpTxt": "coinsPickedUpText",
         "levelbouns": LEVEL_BONUS_COINS, "messagePanel": "messagePanel"})
+    # Left what the player picked up on the road (a score), right what goes into the coin balance;
+    # the panel fills in the numbers and the video button's amount.
     return panel("LevelCompletePanel", "levelCompletePanel", "#1B5E20", [
         title("LEVEL COMPLETE!", GOLD),
-        text("CoinsCaption", "COINS COLLECTED", 34, offset=(-200, 110), box=(420, 60)),
-        text("CoinsEarned", "0", 56, GOLD, offset=(-200, 50), box=(420, 70), id="coinsEarnedText"),
-        text("RewardCaption", "LEVEL REWARD", 34, offset=(200, 110), box=(420, 60)),
-        text("LevelReward", "0", 56, GOLD, offset=(200, 50), box=(420, 70), id="levelRewardText"),
+        text("PickedUpCaption", "COINS PICKED UP", 34, offset=(-200, 110), box=(420, 60)),
+        text("PickedUp", "0", 56, GOLD, offset=(-200, 50), box=(420, 70), id="coinsPickedUpText"),
+        text("EarnedCaption", "COINS EARNED", 34, offset=(200, 110), box=(420, 60)),
+        text("Earned", "0", 56, GOLD, offset=(200, 50), box=(420, 70), id="coinsEarnedText"),
         button("DoubleReward", "VIDEO: x2 COINS", CENTRE, (-180, -80), (330, 90), ORANGE, 34,
                id="completeDoubleReward"),
         button("SkipLevel", "VIDEO: SKIP LEVEL", CENTRE, (180, -80), (330, 90), GREY, 34, id="completeSkipLevel"),
@@ -175,10 +177,10 @@ def level_complete_panel():
 def level_failed_panel():
     behaviour = component("LevelFailedPanel", {
         "restartBtn": "failedRestart", "homeBtn": "failedHome", "watchvideoSkiplvlBtn": "failedSkipLevel",
-        "messagePanel": "messagePanel"})
+        "messagePanel": "messagePanel", "hintTxt": "failedHint"})
     return panel("LevelFailedPanel", "levelFailPanel", "#4E342E", [
         title("LEVEL FAILED", "#FF8A65"),
-        text("Hint", "Keep the car on the track!", 40, offset=(0, 110), box=(1000, 70)),
+        text("Hint", "", 40, offset=(0, 110), box=(1000, 70), id="failedHint"),  # the panel says why
         button("SkipLevel", "VIDEO: SKIP LEVEL", CENTRE, (0, -40), (380, 96), ORANGE, 36, id="failedSkipLevel"),
         row_button("Home", "HOME", -150, DARK, "failedHome"),
         row_button("Restart", "RESTART", 150, GREEN, "failedRestart"),
