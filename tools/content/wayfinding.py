@@ -11,12 +11,12 @@ from geometry import arc_point
 from scene import obj, renderer, yaw
 
 PAINT_LIFT = 0.02  # metres over the road, clear of its surface
-FLOOR_CHEVRON_SIZE = (2.6, 0.02, 2.0)  # across, up, along
+FLOOR_CHEVRON_SIZE = (3.2, 0.02, 2.6)  # across, up, along
 START_CHEVRONS_ALONG = (17.0, 22.0, 27.0, 32.0)  # metres into the start deck: the player's car stands at 10
 BEND_CHEVRON_METRES = 9.0  # at most this far apart along a bend's centre line
 BOARD_DEGREES = 15.0  # at most this far apart round a bend's outside
-BOARD_SIZE = (1.8, 1.0, 0.1)  # across the road, up, along it
-BOARD_CHEVRON_SIZE = (1.3, 0.8, 0.05)
+BOARD_SIZE = (2.2, 1.2, 0.1)  # across the road, up, along it
+BOARD_CHEVRON_SIZE = (1.6, 1.0, 0.05)
 BOARD_LIFT = 0.15  # metres between the barrier's top and the board
 
 

@@ -128,6 +128,41 @@ TEST_F(LevelOutcome, TheCompletePanelCreditsTheLevelsCoinsOnceAndTheVideoDoubles
     EXPECT_EQ(Child("Message", "Text")->Get<UiText>()->text, "You have earned 150 coins!");
 }
 
+struct FailCase {
+    const char* name;
+    bool obstacleFirst;  // a parking obstacle touched before the camera goes under, or the other way round
+    const char* hint;
+};
+
+class FailedLevel : public LevelOutcome, public ::testing::WithParamInterface<FailCase> {};
+
+// The first cause ends the level and is what the panel says; the later one changes nothing.
+TEST_P(FailedLevel, TheFailedPanelSaysWhatEndedTheLevel) {
+    StartLevel(GameMode::Parking, 1, 1);
+    SceneObject& car = *CarAt("ParkingCarSpawnPos", 4);
+    auto touchObstacle = [&] {
+        Volume("hurdels", car.transform().Position() + Vec3{0, 1, 0});
+        engine.RunFor(1.6);  // the crash is heard first
+    };
+    auto sink = [&] { Manager().CameraDrowningEffect(true); };
+    if (GetParam().obstacleFirst) {
+        touchObstacle();
+        sink();
+    } else {
+        sink();
+        touchObstacle();
+    }
+    engine.RunFor(2.1);
+    ASSERT_TRUE(Active("FailPanel"));
+    EXPECT_EQ(Child("FailPanel", "Hint")->Get<UiText>()->text, GetParam().hint);
+    EXPECT_FALSE(Active("WastedPanel")) << "one wasted panel, gone when the failed panel came";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FailedLevel,
+                         ::testing::Values(FailCase{"Obstacle", true, "You hit an obstacle!"},
+                                           FailCase{"Sea", false, "You fell into the sea!"}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(LevelOutcome, SkipVideosMoveTheFrontierOfTheirMode) {
     CreateAdsFront();
     StartLevel(GameMode::multiplayer, 3, 3);
