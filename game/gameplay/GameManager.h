@@ -47,10 +47,10 @@ class GameManager final : public Behaviour {
 public:
     static inline Handle<GameManager> instance;
 
-    Handle<Camera> mainCamera;              // the driving camera
-    Handle<CarCamera> carCamera;            // the chase camera
-    Handle<VehicleController> carControl;   // working: the current car
-    Handle<DrivingButtons> drivingButtons;  // the on-screen driving buttons
+    Handle<Camera> mainCamera;                 // the driving camera
+    Handle<CarCamera> carCamera;               // the chase camera
+    Handle<VehicleController> carControl;      // working: the current car
+    Handle<DrivingButtons> drivingButtons;     // the on-screen driving buttons
     std::shared_ptr<Template> cutsceneObjMode1, cutsceneObjMode2, cutsceneObjMode3, cutsceneObjMode4;
     Handle<CarAutoSteeringAngle> autoSteering;  // working: the steering assist of the current car
     Handle<SceneObject> characterGroupSimpleMode, characterGroupGtMode, characterGroupMultiplayer;

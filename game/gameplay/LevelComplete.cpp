@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/SceneObject.h"
 #include "game/ads/AdsController.h"
 #include "game/ads/RewardedVideo.h"
+#include "engine/core/SceneObject.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/LevelScript.h"
 #include "game/state/CashManager.h"
@@ -27,19 +27,15 @@ void LevelComplete::Describe(FieldTable<LevelComplete>& t) {
     t.Field("coinsPickedUpTxt", &LevelComplete::coinsPickedUpTxt);
 }
 
-void LevelComplete::OnActivated() {
-    HideTopBannerIfAds();
-}
+void LevelComplete::OnActivated() { HideTopBannerIfAds(); }
 
 void LevelComplete::OnFirstFrame() {
     HideTopBannerIfAds();
     if (restartBtn) restartBtn->clicked.Attach(this, &LevelComplete::OnRestartClick);
     if (nextBtn) nextBtn->clicked.Attach(this, &LevelComplete::OnNextClick);
     if (homeBtn) homeBtn->clicked.Attach(this, &LevelComplete::OnHomeClick);
-    if (watchvideDoublerwrdBtn)
-        watchvideDoublerwrdBtn->clicked.Attach(this, &LevelComplete::WatchVideoDoubleReward);
-    if (watchvideoSkiplvlBtn)
-        watchvideoSkiplvlBtn->clicked.Attach(this, &LevelComplete::WatchVideoSkipLvlReward);
+    if (watchvideDoublerwrdBtn) watchvideDoublerwrdBtn->clicked.Attach(this, &LevelComplete::WatchVideoDoubleReward);
+    if (watchvideoSkiplvlBtn) watchvideoSkiplvlBtn->clicked.Attach(this, &LevelComplete::WatchVideoSkipLvlReward);
     TakeTheLevelsReward();
     CashManager::DebitMPCoins(levelbouns);
     ShowTheNumbers();
@@ -59,49 +55,36 @@ void LevelComplete::ShowTheNumbers() {
     if (coinsEarnedTxt) coinsEarnedTxt->text = std::to_string(levelbouns);
     GameManager* game = GameManager::instance.Get();
     if (coinsPickedUpTxt && game) coinsPickedUpTxt->text = std::to_string(game->coinsAmount);
-    UiText* caption =
-        watchvideDoublerwrdBtn ? watchvideDoublerwrdBtn->object().GetInChildren<UiText>() : nullptr;
+    UiText* caption = watchvideDoublerwrdBtn ? watchvideDoublerwrdBtn->object().GetInChildren<UiText>() : nullptr;
     if (caption) caption->text = "VIDEO: +" + std::to_string(rewardedCoins) + " COINS";
 }
 
-void LevelComplete::WatchVideoDoubleReward() {
-    WatchRewardedVideo(this, &LevelComplete::GiveDoubleReward);
-}
+void LevelComplete::WatchVideoDoubleReward() { WatchRewardedVideo(this, &LevelComplete::GiveDoubleReward); }
 
-void LevelComplete::WatchVideoSkipLvlReward() {
-    WatchRewardedVideo(this, &LevelComplete::SkipLevelReward);
-}
+void LevelComplete::WatchVideoSkipLvlReward() { WatchRewardedVideo(this, &LevelComplete::SkipLevelReward); }
 
 void LevelComplete::GiveDoubleReward() {
     if (coinsEarnedTxt) coinsEarnedTxt->text = std::to_string(rewardedCoins + levelbouns);
     CashManager::DebitMPCoins(rewardedCoins);
     if (!messagePanel) return;
     messagePanel->Show("You have earned " + std::to_string(rewardedCoins) + " coins!");
-    if (messagePanel->continueButton)
-        messagePanel->continueButton->clicked.Attach(this, &LevelComplete::ShowRectBanner);
+    if (messagePanel->continueButton) messagePanel->continueButton->clicked.Attach(this, &LevelComplete::ShowRectBanner);
 }
 
 // The simple-stunt mode's frontier moves, whatever mode is played; then the usual next level.
 void LevelComplete::SkipLevelReward() {
     if (DataManager* data = DataManager::instance.Get()) {
         GameData& game = data->gameData;
-        if (game.SimpleStuntLvlNo() == game.SimpleStuntUnlockLvl())
-            game.SimpleStuntUnlockLvl(game.SimpleStuntUnlockLvl() + 1);
+        if (game.SimpleStuntLvlNo() == game.SimpleStuntUnlockLvl()) game.SimpleStuntUnlockLvl(game.SimpleStuntUnlockLvl() + 1);
     }
     OnNextClick();
 }
 
-void LevelComplete::OnRestartClick() {
-    GameManager::OnLive(&GameManager::RestartScene);
-}
+void LevelComplete::OnRestartClick() { GameManager::OnLive(&GameManager::RestartScene); }
 
-void LevelComplete::OnNextClick() {
-    GameManager::OnLive(&GameManager::NextLevel);
-}
+void LevelComplete::OnNextClick() { GameManager::OnLive(&GameManager::NextLevel); }
 
-void LevelComplete::OnHomeClick() {
-    GameManager::OnLive(&GameManager::LoadMainMenu);
-}
+void LevelComplete::OnHomeClick() { GameManager::OnLive(&GameManager::LoadMainMenu); }
 
 void LevelComplete::ShowRectBanner() {
     if (AdsController* ads = AdsController::Instance()) ads->ShowRectBanner();
