@@ -11,7 +11,7 @@ namespace {
 
 using SeaSurfaceTriggerTest = TrackTest;
 
-TEST_F(SeaSurfaceTriggerTest, ThePlayerFallingInLowersGravityForTheRestOfTheLevel) {
+TEST_F(SeaSurfaceTriggerTest, ThePlayerFallingInLowersGravityForTheRestOfTheLevelAndIsHeldBack) {
     VehicleController& player = CurrentCar();
     VehicleController& computer = Car("AI Player");
     SceneObject& sea = Volume(R"({"type": "SeaSurfaceTrigger"})", {0, -2, 0}, "", {100, 2, 100});
@@ -23,10 +23,13 @@ TEST_F(SeaSurfaceTriggerTest, ThePlayerFallingInLowersGravityForTheRestOfTheLeve
     engine.RunFor(1);
     EXPECT_EQ(PhysicsWorld::Of(engine).Gravity(), SeaSurfaceTrigger::kUnderwaterGravity);
     EXPECT_EQ(SeaSurfaceTrigger::kUnderwaterGravity, Vec3(0, -3.81f, 0));
+    EXPECT_EQ(player.Body()->LinearDamping(), SeaSurfaceTrigger::kWaterDamping) << "the water brakes the wreck";
+    EXPECT_EQ(computer.Body()->LinearDamping(), 0);
 }
 
-// A camera over a sea surface at height 0. The controller answers every drowning call by closing
-// the driving screen, which the test opens again to see the next call.
+// A camera over a sea surface at height 0. The controller answers the drowning call that fails a
+// level by closing the driving screen; the test opens it again and lets the level fail anew to see
+// the next call.
 class CameraDrowningTest : public TrackTest {
 protected:
     void SetUp() override {
@@ -42,6 +45,7 @@ protected:
     /// Puts the camera at `height` for a few frames; true if the controller heard a drowning call.
     bool CalledAt(float height) {
         game->gameplayPanelObj->SetActive(true);
+        game->levelFailed = false;
         camera->transform().SetPosition({0, height, 0});
         engine.RunFrames(5);
         return !game->gameplayPanelObj->ActiveSelf();
