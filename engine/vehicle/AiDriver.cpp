@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
 
 namespace bw {
 namespace {
@@ -22,6 +25,20 @@ constexpr int kPlannedWaypoints = 6;
 constexpr float kThrottleBandKmh = 8;
 constexpr float kBrakeMarginKmh = 3;
 constexpr float kBrakeBandKmh = 12;
+// A car put back on its path is set down this far above the road, found within this far above or
+// below the way-point.
+constexpr float kPutBackHeightMetres = 0.6f;
+constexpr float kPutBackSearchMetres = 8.0f;
+// Looking for cars ahead: the ray starts this far in front of the car's centre, at this height.
+constexpr float kAvoidRayStartMetres = 2.5f;
+constexpr float kAvoidRayHeightMetres = 0.5f;
+// Passing a car ahead: the aim moves this far to the side, for at least this long after it was
+// last seen, and the throttle is lifted by up to this share as it closes in.
+constexpr float kAvoidOffsetMetres = 3.5f;
+constexpr float kAvoidHoldSeconds = 1.0f;
+constexpr float kAvoidLift = 0.6f;
+// It looks for cars this many seconds of its speed beyond avoidCarsMetres.
+constexpr float kAvoidLookSeconds = 1.0f;
 
 Vec3 Flat(Vec3 v) {
     return {v.x, 0, v.z};
@@ -39,6 +56,13 @@ void AiDriver::Describe(FieldTable<AiDriver>& t) {
     t.Field("lookAheadMetres", &AiDriver::lookAheadMetres);
     t.Field("lookAheadSecondsOfSpeed", &AiDriver::lookAheadSecondsOfSpeed);
     t.Field("waypointReachedMetres", &AiDriver::waypointReachedMetres);
+    t.Field("laneOffsetMetres", &AiDriver::laneOffsetMetres);
+    t.Field("recover", &AiDriver::recover);
+    t.Field("stuckSeconds", &AiDriver::stuckSeconds);
+    t.Field("reverseSeconds", &AiDriver::reverseSeconds);
+    t.Field("resetSeconds", &AiDriver::resetSeconds);
+    t.Field("fallMetres", &AiDriver::fallMetres);
+    t.Field("avoidCarsMetres", &AiDriver::avoidCarsMetres);
 }
 
 AiDriver& AiDriver::SeatIn(VehicleController& car, AiWaypointPath& path, bool loop) {
@@ -86,6 +110,7 @@ void AiDriver::OnPhysicsStep() {
     const Vec3 position = driven->transform().Position();
     if (next_ < 0) PickFirstWaypoint(position);
     next_ = std::min(next_, int(points_.size()) - 1);  // way-points may have gone since
+    const int passedBefore = passed_;
     PassWaypoints(position);
     if (finished_) {
         driven->throttleInput = driven->brakeInput = driven->steerInput = 0;
@@ -93,6 +118,11 @@ void AiDriver::OnPhysicsStep() {
         targetSpeedKmh_ = 0;
         return;
     }
+
+    // Standing on the grid with its controller off or its engine not started is not being stuck.
+    const bool driving = driven->IsEnabled() && driven->IsEngineRunning();
+    if (recover && !driving) recovery_.Restart();
+    if (recover && driving && Recover(*driven, position, passed_ != passedBefore)) return;
 
     targetSpeedKmh_ = PlanSpeedKmh(position);
     const float speedKmh = driven->ForwardSpeedKmh();
@@ -102,7 +132,18 @@ void AiDriver::OnPhysicsStep() {
         error < -kBrakeMarginKmh ? std::clamp((-error - kBrakeMarginKmh) / kBrakeBandKmh, 0.0f, 1.0f) : 0;
     driven->handbrakeInput = 0;
     const float lookAhead = lookAheadMetres + std::max(speedKmh, 0.0f) / kKmhPerMps * lookAheadSecondsOfSpeed;
-    Steer(*driven, LookAheadPoint(position, lookAhead));
+    Vec3 aim = LookAheadPoint(position, lookAhead);
+    if (laneOffsetMetres != 0) aim = aim + PathRight() * laneOffsetMetres;
+    if (avoidCarsMetres > 0) {
+        LookForCarAhead(*driven);
+        if (avoidSecondsLeft_ > 0) {
+            aim = aim + Flat(driven->transform().Right()) * (avoidSide_ * kAvoidOffsetMetres);
+            driven->throttleInput *= 1 - kAvoidLift * avoidNearness_;
+        } else {
+            avoidNearness_ = 0;
+        }
+    }
+    Steer(*driven, aim);
 }
 
 void AiDriver::OnDeactivated() {
@@ -206,6 +247,88 @@ Vec3 AiDriver::LookAheadPoint(Vec3 carPosition, float distanceMetres) const {
         index = Wrap(index + 1);
     }
     return from;
+}
+
+Vec3 AiDriver::PathRight() const {
+    const Vec3 along = Flat(points_[size_t(next_)] - stretchStart_);
+    const float length = along.Length();
+    if (length < 1e-3f) return {};
+    return Vec3{along.z, 0, -along.x} * (1 / length);
+}
+
+bool AiDriver::Recover(VehicleController& driven, Vec3 position, bool passedWaypoint) {
+    const Vec3 target = points_[size_t(next_)];
+    const Vec3 stretch = Flat(target - stretchStart_);
+    const Vec3 nose = Flat(driven.transform().Forward());
+    const float cosine = stretch.Length() > 1e-3f && nose.Length() > 1e-3f
+                             ? Dot(stretch, nose) / (stretch.Length() * nose.Length())
+                             : 1.0f;
+    const float headingOffDegrees = std::acos(std::clamp(cosine, -1.0f, 1.0f)) * kDegreesPerRadian;
+    const float dropMetres = std::min(stretchStart_.y, target.y) - position.y;
+    const AiRecoverySettings settings{stuckSeconds, reverseSeconds, resetSeconds, fallMetres};
+    const float seconds = engine().clock().FixedStepSeconds();
+    switch (recovery_.Step(settings, seconds, Distance(Flat(position), Flat(target)), passedWaypoint,
+                           headingOffDegrees, dropMetres)) {
+        case AiRecoveryAction::Drive:
+            return false;
+        case AiRecoveryAction::Reverse: {
+            // Backwards with the wheels turned the other way, so the nose swings toward the path.
+            const Vec3 local = driven.transform().InverseTransformPoint(target);
+            driven.throttleInput = 0;
+            driven.brakeInput = 1;
+            driven.handbrakeInput = 0;
+            driven.steerInput = local.x > 0 ? -1.0f : 1.0f;
+            targetSpeedKmh_ = 0;
+            return true;
+        }
+        case AiRecoveryAction::Reset:
+            PutBackOnPath(driven);
+            return true;
+    }
+    return false;
+}
+
+void AiDriver::PutBackOnPath(VehicleController& driven) {
+    const Vec3 target = points_[size_t(next_)];
+    Vec3 heading = Flat(target - stretchStart_);
+    if (heading.Length() < 1e-3f) heading = Flat(driven.transform().Forward());
+    // On the road under the way-point: a path's heights only follow the road roughly.
+    Vec3 at = stretchStart_;
+    const Vec3 above = at + Vec3{0, kPutBackSearchMetres, 0};
+    const auto ground = PhysicsWorld::Of(engine()).Raycast(above, {0, -1, 0}, 2 * kPutBackSearchMetres,
+                                                           {.ignoreTriggers = true});
+    if (ground && ground->body.Get() != driven.Body()) at = ground->pointWorld;
+    if (RigidBody* body = driven.Body()) {
+        body->SetPose(at + Vec3{0, kPutBackHeightMetres, 0}, Quat::LookRotation(heading));
+        body->SetVelocityMetresPerSecond({});
+        body->SetAngularVelocityRadiansPerSecond({});
+    }
+    driven.throttleInput = driven.brakeInput = driven.steerInput = driven.handbrakeInput = 0;
+    recovery_.Restart();
+    ++resets_;
+    Log::Info("AiDriver on '" + object().name + "': put back on its path at way-point " +
+              std::to_string(Wrap(next_ - 1)));
+}
+
+void AiDriver::LookForCarAhead(const VehicleController& driven) {
+    const float seconds = engine().clock().FixedStepSeconds();
+    avoidSecondsLeft_ = std::max(0.0f, avoidSecondsLeft_ - seconds);
+    const Transform& body = driven.transform();
+    const Vec3 nose = Flat(body.Forward());
+    if (nose.Length() < 1e-3f) return;
+    const Vec3 from = body.Position() + nose * kAvoidRayStartMetres + Vec3{0, kAvoidRayHeightMetres, 0};
+    // It looks further ahead the faster it goes.
+    const float range =
+        avoidCarsMetres + std::max(driven.ForwardSpeedKmh(), 0.0f) / kKmhPerMps * kAvoidLookSeconds;
+    const auto hit =
+        PhysicsWorld::Of(engine()).Raycast(from, nose * (1 / nose.Length()), range, {.ignoreTriggers = true});
+    if (!hit || !hit->body || hit->body.Get() == driven.Body()) return;
+    if (!hit->body->object().GetInParent<VehicleController>()) return;
+    // It passes on the side away from the other car's centre, and keeps to that side for a while.
+    const Vec3 other = body.InverseTransformPoint(hit->body->transform().Position());
+    if (avoidSecondsLeft_ <= 0) avoidSide_ = other.x > 0 ? -1.0f : 1.0f;
+    avoidSecondsLeft_ = kAvoidHoldSeconds;
+    avoidNearness_ = std::max(avoidNearness_, 1 - hit->distanceMetres / range);
 }
 
 void AiDriver::Steer(VehicleController& driven, Vec3 aim) const {

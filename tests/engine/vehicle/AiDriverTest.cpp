@@ -2,6 +2,7 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/vehicle/AiDriver.h"
 #include "engine/vehicle/AiWaypointPath.h"
 #include "tests/engine/vehicle/VehicleFixture.h"
@@ -111,6 +112,48 @@ TEST_F(AiDriverTest, PlansASlowerSpeedForASharperBend) {
     AiDriver& hairpin = DrivenCar(Path({{100, 0, 0}, {100, 0, 40}, {110, 0, 30}}), false);
     RunSeconds(0.1);
     EXPECT_LT(hairpin.TargetSpeedKmh(), gentle.TargetSpeedKmh());
+}
+
+TEST_F(AiDriverTest, ARacingDriverAgainstAWallBacksOffThenIsPutBackOnItsPath) {
+    // The path runs straight through a wall: the car can only get stuck there.
+    SceneObject& wall = engine.CreateObject("Wall");
+    wall.transform().SetPosition({0, 1.5f, 30});
+    wall.Add<BoxCollider>().SetSizeMetres({20, 3, 1});
+    const std::vector<Vec3> points{{0, 0, 0}, {0, 0, 20}, {0, 0, 60}, {0, 0, 100}};
+    AiDriver& racer = DrivenCar(Path(points), false);
+    racer.recover = true;
+    const VehicleController& car = *racer.object().Get<VehicleController>();
+
+    bool backedOff = false;
+    const double seconds = RunUntil(
+        [&] {
+            backedOff = backedOff || (car.brakeInput > 0.9f && car.ForwardSpeedKmh() < -1);
+            return racer.Resets() > 0;
+        },
+        20);
+    ASSERT_GE(seconds, 0) << "never put back";
+    EXPECT_TRUE(backedOff) << "it backs off before it gives up";
+    EXPECT_LT(Distance(car.transform().Position(), points[1]), 3) << "put back at the way-point it passed";
+    EXPECT_GT(Dot(car.transform().Forward(), Vec3{0, 0, 1}), 0.95f) << "facing along the path";
+}
+
+TEST_F(AiDriverTest, ADriverWatchingForCarsSteersRoundOneParkedAhead) {
+    const std::vector<Vec3> points{{0, 0, 0}, {0, 0, 60}, {0, 0, 120}};
+    const VehicleController& parked = Car({0, 0, 40});
+    AiDriver& racer = DrivenCar(Path(points), false);
+    racer.avoidCarsMetres = 20;
+    const VehicleController& car = *racer.object().Get<VehicleController>();
+
+    float nearest = 1e9f;
+    const double seconds = RunUntil(
+        [&] {
+            nearest = std::min(nearest, Distance(car.transform().Position(), parked.transform().Position()));
+            return car.transform().Position().z > 60;
+        },
+        30);
+    ASSERT_GE(seconds, 0) << "it never got past";
+    EXPECT_GT(nearest, 2.2f) << "it passed beside the parked car, not through it";
+    EXPECT_LT(Distance(parked.transform().Position(), {0, 0, 40}), 0.5f) << "the parked car was not pushed";
 }
 
 }  // namespace
