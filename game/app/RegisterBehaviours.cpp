@@ -13,6 +13,7 @@
 #include "game/effects/RegisterEffectsBehaviours.h"
 #include "game/gameplay/RegisterGameplayBehaviours.h"
 #include "game/menus/RegisterMenuBehaviours.h"
+#include "game/race/RegisterRaceBehaviours.h"
 #include "game/state/RegisterStateBehaviours.h"
 #include "game/track/RegisterTrackBehaviours.h"
 
@@ -35,6 +36,7 @@ void RegisterGameBehaviours() {
     RegisterMenuBehaviours();
     RegisterGameplayBehaviours();
     RegisterTrackBehaviours();
+    RegisterRaceBehaviours();
     RegisterCameraBehaviours();
     RegisterEffectsBehaviours();
 }

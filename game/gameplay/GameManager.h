@@ -40,6 +40,7 @@ class CarAutoSteeringAngle;
 class CarsContainer;
 class FlashImage;
 class LevelsContainer;
+class MPLevel;
 class RateusPopup;
 class TextAnimation;
 
@@ -87,6 +88,7 @@ public:
     bool testLevel = false;  // writes this scene's currentLevel and gameMode into the saved state at start
     int car1Id = 0, car2Id = 1, car3Id = 2, car4Id = 3;
     Handle<SceneObject> lvl;  // working: the level made by InitGamePlay
+    Handle<MPLevel> mPLevel;  // working: the race part of the level, race mode only
     int pauseAdCounter = 2;
     Handle<SceneObject> adLoadingTranstionObj;  // covers the screen while an interstitial comes up
     bool levelCompleted = false, islevelSpawned = false, islevelPaused = false;
@@ -157,6 +159,7 @@ private:
     void SetUpBanners();
     void StartLevelOrIntro();
     void SpawnLevel();
+    void PlaceGroupsForRace();
     void SpawnCars();
     void StartDriving();
     void ShowSea();

@@ -16,6 +16,7 @@
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/LevelChoice.h"
 #include "game/gameplay/LevelsContainer.h"
+#include "game/race/MPLevel.h"
 #include "game/state/DataManager.h"
 #include "game/track/CarAutoSteeringAngle.h"
 
@@ -25,6 +26,7 @@ void GameManager::InitGamePlay() {
     if (islevelSpawned) return;
     islevelSpawned = true;
     SpawnLevel();
+    PlaceGroupsForRace();
     SpawnCars();
     MakeCurrent(carControl.Get());
     if (skipCharSelection) {
@@ -65,6 +67,23 @@ void GameManager::SpawnLevel() {
         return;
     }
     lvl = engine().Instantiate(*level);
+}
+
+void GameManager::PlaceGroupsForRace() {
+    if (gameMode != GameMode::multiplayer) return;
+    mPLevel = lvl ? lvl->Get<MPLevel>() : nullptr;
+    if (!mPLevel) {
+        Log::Warning("the race level has no MPLevel; its cars and drivers stay where the scene has them");
+        return;
+    }
+    // Positions only: the groups keep their orientation.
+    auto moveTo = [](SceneObject* group, const Handle<Transform>& place) {
+        if (group && place) group->transform().SetPosition(place->Position());
+    };
+    moveTo(characterGroupMultiplayer.Get(), mPLevel->characterPosition);
+    moveTo(simpleModeCarsSpawnGroupTransform ? &simpleModeCarsSpawnGroupTransform->object() : nullptr,
+           mPLevel->carsPosition);
+    moveTo(characterSelectionCamera.Get(), mPLevel->cameraPosition);
 }
 
 void GameManager::SpawnCars() {

@@ -1,0 +1,14 @@
+#include "game/race/RegisterRaceBehaviours.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "game/race/CompetitiveDrivingCheck.h"
+#include "game/race/MPLevel.h"
+
+namespace bw::game {
+
+void RegisterRaceBehaviours() {
+    ComponentRegistry::Register<MPLevel>();
+    ComponentRegistry::Register<CompetitiveDrivingCheck>();
+}
+
+}  // namespace bw::game
