@@ -16,6 +16,7 @@ import levels
 import materials
 import meshes
 import output
+import rivals
 from checks import LevelError
 
 
@@ -24,7 +25,9 @@ def documents():
     out = {}
     out.update(meshes.shared_shapes())
     out.update(materials.documents(cars.colours()))
-    out.update(cars.documents())
+    car_documents = cars.documents()
+    out.update(car_documents)
+    out.update(rivals.documents(car_documents))
     for mode, table in levels.MODES.items():
         templates, curve_meshes = level.build_mode(mode, table, levels.REWARDS[mode])
         out.update(templates)

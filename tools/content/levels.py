@@ -7,6 +7,11 @@ from level import LevelSpec
 from pieces import Bay, Corridor, Curve, Deck, End, Gates, Jump, Ramp
 
 # The coins a completed level credits: (the first level's, how many more each level after it).
+def rival_mix(count, lowest, highest):
+    """The skills of a race's computer cars, evenly from `lowest` to `highest` (0 gentle .. 1 sharp)."""
+    return tuple(round(lowest + (highest - lowest) * k / (count - 1), 3) for k in range(count))
+
+
 REWARDS = {"simple-stunt": (100, 25), "gt-stunt": (150, 30), "race": (150, 30), "parking": (100, 20)}
 
 CONTAINERS = {"simple-stunt": "levels/simple-stunt.json", "gt-stunt": "levels/gt-stunt.json",
@@ -103,37 +108,37 @@ GT_STUNT = [
 
 RACE = [
     LevelSpec("Race one", "regatta", 16, 110, [
-        Deck(150), Curve(60, 90), Deck(100), Curve(50, -120), Deck(120), End(60)]),
+        Deck(150), Curve(60, 90), Deck(100), Curve(50, -120), Deck(120), End(60)], rivals=rival_mix(3, 0.1, 0.3)),
     LevelSpec("Race two: harbour loop", "harbour", 16, 115, [
         Deck(160, coins=[40]), Curve(70, -90), Deck(120, check=[20]), Curve(70, -90), Deck(120), End(60)],
-        scenery=("buoys", "lighthouse"), seed=22),
+        scenery=("buoys", "lighthouse"), seed=22, rivals=rival_mix(3, 0.15, 0.4)),
     LevelSpec("Race three: the jump straight", "lagoon", 15, 115, [
         Deck(140), Jump(12, height=1.8, kicker=12), Deck(100, save=[20], check=[22]), Curve(60, 90),
-        Deck(120, coins=[40]), End(60)], scenery=("rocks",), seed=23),
+        Deck(120, coins=[40]), End(60)], scenery=("rocks",), seed=23, rivals=rival_mix(3, 0.2, 0.5)),
     LevelSpec("Race four: slalom", "mint", 15, 115, [
         Deck(120), Curve(55, 70), Deck(50), Curve(55, -70), Deck(50, check=[10]), Curve(55, 70), Deck(120),
-        End(60)], scenery=("buoys",), seed=24),
+        End(60)], scenery=("buoys",), seed=24, rivals=rival_mix(4, 0.2, 0.6)),
     LevelSpec("Race five: boost and bend", "citrus", 15, 120, [
         Deck(130, speed=80, boost=[20]), Deck(120, check=[20]), Curve(65, -90), Deck(100, coins=[30]),
-        Jump(12, height=1.8, kicker=12), Deck(100, save=[20]), End(60)], scenery=("buoys", "rocks"), seed=25),
+        Jump(12, height=1.8, kicker=12), Deck(100, save=[20]), End(60)], scenery=("buoys", "rocks"), seed=25, rivals=rival_mix(4, 0.25, 0.65)),
     LevelSpec("Race six: over the hill", "coral", 14, 120, [
         Deck(120), Ramp(40, 5), Deck(60, save=[10]), Ramp(40, -5), Deck(80, check=[20]), Curve(60, 90),
-        Deck(80, direction=True), *steered_finish(limit=90)], scenery=("lighthouse",), seed=26),
+        Deck(80, direction=True), *steered_finish(limit=90)], scenery=("lighthouse",), seed=26, rivals=rival_mix(4, 0.3, 0.7)),
     LevelSpec("Race seven: hairpin", "sunset", 14, 120, [
         Deck(150, coins=[40]), Curve(40, 180), Deck(120, check=[20]), Jump(14, height=1.8, kicker=12),
-        Deck(100, save=[20]), End(60)], scenery=("buoys", "rocks"), seed=27),
+        Deck(100, save=[20]), End(60)], scenery=("buoys", "rocks"), seed=27, rivals=rival_mix(4, 0.3, 0.75)),
     LevelSpec("Race eight: launch and sweep", "neon", 14, 125, [
         Deck(130), Jump(20, height=2.0, kicker=12, launch=True), Deck(110, save=[30], check=[32]),
-        Curve(70, -90), Deck(90, down_force=[(5, 130)]), Curve(70, 90), Deck(100), End(60)], seed=28),
+        Curve(70, -90), Deck(90, down_force=[(5, 130)]), Curve(70, 90), Deck(100), End(60)], seed=28, rivals=rival_mix(5, 0.35, 0.85)),
     LevelSpec("Race nine: the long way round", "volcano", 13, 125, [
         Deck(140, coins=[30]), Curve(60, 90), Deck(80, check=[20]), Curve(60, 90), Deck(60, direction=True),
         Jump(14, height=1.8, kicker=12), Deck(90, save=[20]), Curve(60, -90), Deck(80), *steered_finish(limit=90)],
-        scenery=("rocks", "lighthouse"), seed=29),
+        scenery=("rocks", "lighthouse"), seed=29, rivals=rival_mix(5, 0.4, 0.9)),
     LevelSpec("Race ten: the final", "storm", 13, 130, [
         Deck(140, coins=[40]), Jump(14, height=2.0, kicker=12), Deck(90, save=[20], check=[22]), Curve(55, -90),
         Deck(120, speed=80, boost=[20]), Deck(120), Curve(60, 90), Deck(60, direction=True),
         Jump(20, height=2.0, kicker=12, launch=True), Deck(100, save=[30]), *steered_finish(limit=90)],
-        scenery=("buoys", "rocks", "lighthouse"), seed=30),
+        scenery=("buoys", "rocks", "lighthouse"), seed=30, rivals=rival_mix(5, 0.45, 1.0)),
 ]
 
 PARKING = [
