@@ -33,15 +33,17 @@ void BannerView::Load(const AdRequest&) {
     AdNetwork* network = network_.Get();
     if (destroyed_ || !network) return;
     const AdFillMode mode = network->Settings().fillMode;
+    const AdValue paid = network->Settings().paid;
     std::weak_ptr<BannerView> weak = weak_from_this();
-    network->Report(network->Settings().loadLatencySeconds, [weak, mode]() -> std::function<void()> {
+    network->Report(network->Settings().loadLatencySeconds, [weak, mode, paid]() -> std::function<void()> {
         const bool filled = mode != AdFillMode::NoFill;  // a banner has no show step to fail
-        return [weak, filled] {
+        return [weak, filled, paid] {
             auto banner = weak.lock();
             if (!banner || banner->destroyed_) return;
             banner->loaded_ = filled;
             banner->Refresh();
             if (filled && banner->onLoaded) banner->onLoaded();
+            if (filled && banner->onPaid) banner->onPaid(paid);
             if (!filled && banner->onLoadFailed) banner->onLoadFailed(AdError{"No fill."});
         };
     });

@@ -11,6 +11,7 @@
 #include "engine/sdk/AdPosition.h"
 #include "engine/sdk/AdRequest.h"
 #include "engine/sdk/AdSize.h"
+#include "engine/sdk/AdValue.h"
 
 namespace bw {
 
@@ -25,6 +26,7 @@ public:
     /// Reports, on the main thread.
     std::function<void()> onLoaded;
     std::function<void(const AdError&)> onLoadFailed;
+    std::function<void(const AdValue&)> onPaid;  // after a successful load
 
     BannerView(AdNetwork& network, std::string adUnitId, AdSize size, AdPosition position);
     ~BannerView();

@@ -56,8 +56,9 @@ void FullScreenAd::Present(float countdownSeconds, bool closableEarly, std::func
     };
     view_ = &view;
     network->SetShownFullScreenAd(view);
-    ReportLater([](FullScreenAd& ad) {
+    ReportLater([paid = network->Settings().paid](FullScreenAd& ad) {
         if (ad.onOpened) ad.onOpened();
+        if (ad.onPaid) ad.onPaid(paid);
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // An interstitial or rewarded ad of the local network: loaded once, shown at most once. Showing
-// puts a FullScreenAdView over everything; opened, failed-to-show and closed reports come back
+// puts a FullScreenAdView over everything; opened, paid, failed-to-show and closed reports come back
 // through the network thread to the main thread, in that order.
 #include <functional>
 #include <memory>
@@ -9,6 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/sdk/AdError.h"
 #include "engine/sdk/AdNetwork.h"
+#include "engine/sdk/AdValue.h"
 
 namespace bw {
 
@@ -21,6 +22,7 @@ public:
     std::function<void()> onOpened;
     std::function<void()> onClosed;
     std::function<void(const AdError&)> onFailedToShow;
+    std::function<void(const AdValue&)> onPaid;  // after the opened report
 
     virtual ~FullScreenAd();
     FullScreenAd(const FullScreenAd&) = delete;

@@ -1,7 +1,5 @@
 #include "game/ads/AdsController.h"
 
-#include <optional>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -11,6 +9,7 @@
 #include "engine/sdk/EngineAnalytics.h"
 #include "engine/sdk/InterstitialAd.h"
 #include "engine/sdk/RewardedAd.h"
+#include "game/ads/FormatShortest.h"
 
 namespace bw::game {
 
@@ -40,17 +39,18 @@ void AdsController::Initialise() {
     Log::SetEnabled(enableLogs);
     AdNetwork& network = Network();
     network.SetPausesGameDuringFullScreenAds(true);
-    network.SetRequestConfiguration(RequestConfiguration{.childDirectedTreatment = RequestConfiguration::kChildDirectedUnspecified});
-    network.Initialize([] { Log::Info("Initialization complete."); });
+    network.SetRequestConfiguration(
+        RequestConfiguration{.childDirectedTreatment = RequestConfiguration::kChildDirectedUnspecified});
+    Handle<AdsController> self = this;
+    network.Initialize([self] {
+        Log::Info("Initialization complete.");
+        if (AdsController* front = self.Get())
+            front->OnMainThread([](AdsController& ads) { ads.StartRoutine(ads.InitializeFullScreenAds()); });
+    });
 }
 
-AdNetwork& AdsController::Network() const { return AdNetwork::Of(engine()); }
-
-void AdsController::AtNextFrame(void (AdsController::*method)()) {
-    Handle<AdsController> self = this;
-    Network().RunAtNextFrame([self, method] {
-        if (AdsController* front = self.Get()) (front->*method)();
-    });
+AdNetwork& AdsController::Network() const {
+    return AdNetwork::Of(engine());
 }
 
 void AdsController::ShowTopBanner() {
@@ -85,61 +85,34 @@ void AdsController::HideRectBanner() {
     rectBannerView->Hide();
 }
 
-bool AdsController::CanShowIntestitialAd() const { return interstitialAd && interstitialAd->CanShowAd(); }
+bool AdsController::CanShowIntestitialAd() const {
+    return interstitialAd && interstitialAd->CanShowAd();
+}
 
-bool AdsController::CanShowIntestitialAdActivityCheck() const { return CanShowIntestitialAd() && activityCounter > 1; }
+bool AdsController::CanShowIntestitialAdActivityCheck() const {
+    return CanShowIntestitialAd() && activityCounter > 1;
+}
 
 void AdsController::ShowInterstitialAd(bool) {
     if (CanShowIntestitialAd()) {
         interstitialAd->Show();
         return;
     }
-    AtNextFrame(&AdsController::RequestAndLoadInterstitialAd);
+    OnMainThread([](AdsController& ads) { ads.RequestAndLoadInterstitialAd(); });
 }
 
 void AdsController::ShowRewardedVideoAd() {
     if (!rewardedAd || !rewardedAd->CanShowAd()) {
-        AtNextFrame(&AdsController::RequestAndLoadRewardedAd);
+        OnMainThread([](AdsController& ads) { ads.RequestAndLoadRewardedAd(); });
         return;
     }
     Handle<AdsController> self = this;
-    rewardedAd->Show([self](const AdReward&) {
-        if (AdsController* front = self.Get()) front->OnUserEarnedRewardEvent.Raise();
-    });
-}
-
-void AdsController::Listen(FullScreenAd& ad, void (AdsController::*reload)()) {
-    // Opening and closing reach the front's notifications; a closed ad asks for the next one at the next frame.
-    Handle<AdsController> self = this;
-    ad.onOpened = [self] {
-        if (AdsController* front = self.Get()) front->OnAdOpeningEvent.Raise();
-    };
-    ad.onClosed = [self, reload] {
-        if (AdsController* front = self.Get()) {
-            front->AtNextFrame(reload);
-            front->OnAdClosedEvent.Raise();
-        }
-    };
-}
-
-void AdsController::RequestAndLoadInterstitialAd() {
-    if (interstitialAd) interstitialAd->Destroy();
-    Handle<AdsController> self = this;
-    Network().LoadInterstitial(interstitialAdID, {}, [self](std::shared_ptr<InterstitialAd> ad, std::optional<AdError>) {
-        AdsController* front = self.Get();
-        if (!front || !ad) return;
-        front->Listen(*ad, &AdsController::RequestAndLoadInterstitialAd);
-        front->interstitialAd = std::move(ad);
-    });
-}
-
-void AdsController::RequestAndLoadRewardedAd() {
-    Handle<AdsController> self = this;
-    Network().LoadRewarded(rewardedAdID, {}, [self](std::shared_ptr<RewardedAd> ad, std::optional<AdError>) {
-        AdsController* front = self.Get();
-        if (!front || !ad) return;
-        front->Listen(*ad, &AdsController::RequestAndLoadRewardedAd);
-        front->rewardedAd = std::move(ad);
+    rewardedAd->Show([self](const AdReward& reward) {
+        if (AdsController* front = self.Get())
+            front->OnMainThread([amount = reward.amount](AdsController& ads) {
+                ads.OnUserEarnedRewardEvent.Raise();
+                ads.PrintStatus("Rewarded ad granted a reward: " + FormatShortest(amount));
+            });
     });
 }
 
@@ -162,6 +135,8 @@ void AdsController::LogEvent(const std::string& _event) {
     LogToEngineAnalytics(_event);
 }
 
-void AdsController::LogToEngineAnalytics(const std::string& name) { EngineAnalytics::Of(engine()).CustomEvent(name); }
+void AdsController::LogToEngineAnalytics(const std::string& name) {
+    EngineAnalytics::Of(engine()).CustomEvent(name);
+}
 
 }  // namespace bw::game

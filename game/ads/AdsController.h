@@ -4,6 +4,7 @@
 // network when it first becomes active, and forwards named events to the analytics SDK and the
 // engine's own analytics service. The first one lives for the whole launch; a later one destroys
 // itself.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,11 +13,15 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Notification.h"
+#include "engine/core/Routine.h"
+#include "engine/sdk/AdRequest.h"
 #include "game/state/GameMode.h"
 
 namespace bw {
 class AdNetwork;
 class AnalyticsApp;
+struct AdError;
+struct AdValue;
 class BannerView;
 class FullScreenAd;
 class InterstitialAd;
@@ -33,13 +38,15 @@ public:
     static constexpr std::string_view kTestBannerAdID = "breakwater-test/banner";
     static constexpr std::string_view kTestInterstitialAdID = "breakwater-test/interstitial";
     static constexpr std::string_view kTestRewardedAdID = "breakwater-test/rewarded";
+    /// The one targeting keyword every request carries.
+    static constexpr std::string_view kTargetingKeyword = "stunt-driving";
 
     std::string BannerAdID = "breakwater/top-banner";
     std::string RectBannerAdID = "breakwater/rect-banner";
     std::string interstitialAdID = "breakwater/interstitial";
     std::string rewardedAdID = "breakwater/rewarded";
-    bool testAds = false;     // at start, use the test units instead of the four above
-    bool enableLogs = true;   // at start, switches the whole engine log on or off
+    bool testAds = false;                    // at start, use the test units instead of the four above
+    bool enableLogs = true;                  // at start, switches the whole engine log on or off
     Handle<SceneObject> qualitySettingsObj;  // the quality-settings object, woken once ads are set up
 
     // The four slots: the network's ad objects, or null.
@@ -93,10 +100,26 @@ public:
     /// otherwise asks for one at the next frame and gives nothing.
     void ShowRewardedVideoAd();
 
-    /// Refills the interstitial slot: drops the ad it holds and loads a new one.
+    /// Set-up after the network initialised, 0.15 s between steps: wakes the quality object, loads
+    /// the two banners, the interstitial and the rewarded video, then starts analytics.
+    Routine InitializeFullScreenAds();
+    /// A fresh request carrying the targeting keyword.
+    AdRequest CreateAdRequest() const;
+    /// (Re)creates and loads one slot each. Banners are loaded once per launch; the rectangle one
+    /// is hidden at once, so it only ever appears through ShowRectBanner.
+    void RequestBannerAd();
+    void RequestRectBannerAd();
     void RequestAndLoadInterstitialAd();
-    /// Loads a new rewarded video into its slot.
+    /// Loads a new rewarded video; the previous one is not destroyed first.
     void RequestAndLoadRewardedAd();
+    /// Destroy the slot's ad object, if any; the slot keeps its (now unshowable) reference.
+    void DestroyBannerAd();
+    void DestroyRectBannerAd();
+    void DestroyInterstitialAd();
+    /// Checks the analytics SDK's dependencies; when available, `app` is set at the next frame.
+    void InitAnalytics();
+    /// Where the lifecycle's status texts go: nowhere, as on a shipped build.
+    void PrintStatus(const std::string& message) { (void)message; }
 
     /// Sends "cr_"/"gt_" + the event to the analytics SDK for the two stunt modes (nothing for the
     /// race and parking), then the bare event to the engine's analytics service.
@@ -111,9 +134,14 @@ private:
     AdNetwork& Network() const;
     void Initialise();
     void LogToEngineAnalytics(const std::string& name);
-    /// Runs a method of this front at the next frame, if the front still exists then.
-    void AtNextFrame(void (AdsController::*method)());
-    void Listen(FullScreenAd& ad, void (AdsController::*reload)());
+    /// Hands a network report to the frame loop: `action` runs on the main thread at the next
+    /// frame, if the front still exists then. Safe from any thread.
+    void OnMainThread(std::function<void(AdsController&)> action);
+    /// The handlers of a loaded interstitial or rewarded video; `kind` starts its status texts.
+    void Listen(FullScreenAd& ad, const char* kind, void (AdsController::*reload)());
+    void ListenToBanner(BannerView& banner, bool isTopBanner);
+    static std::string PaidStatus(const char* kind, const AdValue& value);
+    static std::string FailureStatus(const char* kind, const char* what, const AdError& error);
 
     static inline Handle<AdsController> instance_;
     bool initialised_ = false;

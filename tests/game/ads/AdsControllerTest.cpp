@@ -5,11 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -19,8 +18,8 @@
 #include "engine/sdk/FullScreenAdView.h"
 #include "engine/sdk/InterstitialAd.h"
 #include "engine/sdk/RewardedAd.h"
-#include "engine/sdk/SdkFixture.h"
 #include "game/ads/AdsController.h"
+#include "game/ads/AdsFixture.h"
 
 namespace bw::test {
 namespace {
@@ -28,37 +27,21 @@ namespace {
 using game::AdsController;
 using game::GameMode;
 
-class AdsControllerTest : public SdkFixture {
+class AdsControllerTest : public AdsFixture {
 protected:
     AdsControllerTest() {
-        AdsController::activityCounter = 2;
         Tune([](AdNetworkSettings& s) {
             s.interstitialCountdownSeconds = 0;
             s.rewardedLengthSeconds = 1;
         });
-        front = &engine.CreateObject("Ads").Add<AdsController>();
     }
 
-    /// Shows with nothing ready, so the front asks for an ad; the load then fills the slot.
+    /// The set-up fills both full-screen slots.
     void FillSlots() {
-        front->ShowInterstitialAd(false);
-        front->ShowRewardedVideoAd();
-        Frame();
-        SettleLoad();
+        SetUpDone();
         ASSERT_TRUE(front->CanShowIntestitialAd());
         ASSERT_TRUE(front->rewardedAd && front->rewardedAd->CanShowAd());
     }
-
-    int Count(Notification<>& notification) {
-        auto counter = std::make_shared<int>(0);
-        notification.Attach([counter] { ++*counter; });
-        counters.push_back(counter);
-        return int(counters.size()) - 1;
-    }
-    int Seen(int counter) const { return *counters[counter]; }
-
-    AdsController* front = nullptr;
-    std::vector<std::shared_ptr<int>> counters;
 };
 
 struct NotReadyCase {
@@ -67,14 +50,17 @@ struct NotReadyCase {
     bool interstitial;  // which kind of load the show must ask for
 };
 
-class AdsControllerNotReadyTest : public AdsControllerTest, public ::testing::WithParamInterface<NotReadyCase> {};
+class AdsControllerNotReadyTest : public AdsControllerTest,
+                                  public ::testing::WithParamInterface<NotReadyCase> {};
 
 TEST_P(AdsControllerNotReadyTest, ShowsNothingAndRequestsOneAdAtTheNextFrame) {
     network.SetFillMode(AdFillMode::NoFill);
     const int reward = Count(front->OnUserEarnedRewardEvent);
     const int closed = Count(front->OnAdClosedEvent);
     const int opening = Count(front->OnAdOpeningEvent);
-    auto loads = [&] { return GetParam().interstitial ? network.InterstitialLoadCount() : network.RewardedLoadCount(); };
+    auto loads = [&] {
+        return GetParam().interstitial ? network.InterstitialLoadCount() : network.RewardedLoadCount();
+    };
 
     GetParam().show(*front);
     EXPECT_EQ(loads(), 0) << "the request waits for the next frame";
@@ -89,11 +75,12 @@ TEST_P(AdsControllerNotReadyTest, ShowsNothingAndRequestsOneAdAtTheNextFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shows, AdsControllerNotReadyTest,
-    ::testing::Values(NotReadyCase{"Interstitial", [](AdsController& f) { f.ShowInterstitialAd(false); }, true},
-                      NotReadyCase{"RewardedVideo", [](AdsController& f) { f.ShowRewardedVideoAd(); }, false}),
+    ::testing::Values(
+        NotReadyCase{"Interstitial", [](AdsController& f) { f.ShowInterstitialAd(false); }, true},
+        NotReadyCase{"RewardedVideo", [](AdsController& f) { f.ShowRewardedVideoAd(); }, false}),
     [](const auto& info) { return std::string{info.param.name}; });
 
-TEST_F(AdsControllerTest, ClosedInterstitialRaisesClosedOnceAndRequestsOneMore) {
+TEST_F(AdsControllerTest, ClosedInterstitialRaisesClosedOnceAndRequestsOneMoreAtTheNextFrame) {
     FillSlots();
     const int closed = Count(front->OnAdClosedEvent);
     const int opening = Count(front->OnAdOpeningEvent);
@@ -103,14 +90,18 @@ TEST_F(AdsControllerTest, ClosedInterstitialRaisesClosedOnceAndRequestsOneMore) 
     const int loadsBefore = network.InterstitialLoadCount();
     front->interstitialAd->Close();
     network.WaitUntilIdle();
+    Frame();  // the close report reaches the main thread and is handed to the next frame
+    EXPECT_EQ(Seen(closed), 0);
+    EXPECT_EQ(network.InterstitialLoadCount(), loadsBefore);
     Frame();
     EXPECT_EQ(Seen(closed), 1);
-    EXPECT_EQ(network.InterstitialLoadCount(), loadsBefore) << "the refill waits for the next frame";
-    Frame();
     EXPECT_EQ(network.InterstitialLoadCount(), loadsBefore + 1);
     SettleLoad();
     EXPECT_EQ(Seen(closed), 1);
+    EXPECT_EQ(network.InterstitialLoadCount(), loadsBefore + 1);
     EXPECT_TRUE(front->CanShowIntestitialAd());
+    EXPECT_EQ(network.LastRequest().keywords,
+              std::vector<std::string>{std::string(AdsController::kTargetingKeyword)});
 }
 
 TEST_F(AdsControllerTest, SecondRewardedCallerAloneIsRewarded) {
@@ -130,15 +121,15 @@ TEST_F(AdsControllerTest, SecondRewardedCallerAloneIsRewarded) {
 
 TEST_F(AdsControllerTest, RewardedVideoThatFailsToShowRaisesNothing) {
     network.SetFillMode(AdFillMode::FailToShow);
-    front->ShowRewardedVideoAd();
-    Frame();
-    SettleLoad();
-    ASSERT_TRUE(front->rewardedAd);
+    SetUpDone();
+    ASSERT_TRUE(front->rewardedAd && front->rewardedAd->CanShowAd());
     const int reward = Count(front->OnUserEarnedRewardEvent);
     const int closed = Count(front->OnAdClosedEvent);
+    const int loadsBefore = network.RewardedLoadCount();
     front->ShowRewardedVideoAd();
     Settle(1.1);
     EXPECT_EQ(Seen(reward) + Seen(closed), 0);
+    EXPECT_EQ(network.RewardedLoadCount(), loadsBefore) << "a failed show asks for nothing";
 }
 
 TEST_F(AdsControllerTest, ActivityGateOpensFromTwo) {
@@ -156,13 +147,8 @@ TEST_F(AdsControllerTest, TopBannerMovesOnlyWhenHiddenFirst) {
     front->ShowRectBanner();
     EXPECT_FALSE(front->isbannerVisible || front->isRectbannerVisible);
 
-    front->bannerView = network.CreateBanner("top", AdSize::Banner(), AdPosition::Top);
-    front->rectBannerView = network.CreateBanner("rect", AdSize::MediumRectangle(), AdPosition::BottomRight);
-    front->bannerView->Load({});
-    front->rectBannerView->Load({});
-    front->rectBannerView->Hide();
-    SettleLoad();
-
+    SetUpDone();
+    ASSERT_TRUE(front->isbannerVisible);
     front->ShowTopBanner();
     front->ShowBannerTopRight();
     EXPECT_EQ(front->bannerView->Position(), AdPosition::Top) << "a visible banner is not moved";
@@ -185,7 +171,8 @@ struct PrefixCase {
     const char* sdkName;  // null: nothing reaches the analytics SDK
 };
 
-class AdsControllerAnalyticsTest : public AdsControllerTest, public ::testing::WithParamInterface<PrefixCase> {
+class AdsControllerAnalyticsTest : public AdsControllerTest,
+                                   public ::testing::WithParamInterface<PrefixCase> {
 protected:
     AdsControllerAnalyticsTest() {
         char pattern[] = "/tmp/breakwater-ads-XXXXXX";
@@ -208,13 +195,15 @@ protected:
 TEST_P(AdsControllerAnalyticsTest, PrefixesStuntModesForTheSdkAndSendsTheBareNameToTheEngine) {
     front->app = AnalyticsSdk::Of(engine).DefaultApp();
     front->LogEvent("lvl_comp_4", GetParam().mode);
-    const auto expected = GetParam().sdkName ? std::vector<std::string>{GetParam().sdkName} : std::vector<std::string>{};
+    const auto expected =
+        GetParam().sdkName ? std::vector<std::string>{GetParam().sdkName} : std::vector<std::string>{};
     EXPECT_EQ(Names(AnalyticsSdk::kFileName), expected);
     EXPECT_EQ(Names(EngineAnalytics::kFileName), std::vector<std::string>{"lvl_comp_4"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, AdsControllerAnalyticsTest,
-                         ::testing::Values(PrefixCase{"SimpleStunt", GameMode::SimpleStuntMode, "cr_lvl_comp_4"},
+                         ::testing::Values(PrefixCase{"SimpleStunt", GameMode::SimpleStuntMode,
+                                                      "cr_lvl_comp_4"},
                                            PrefixCase{"GTStunt", GameMode::GTStuntMode, "gt_lvl_comp_4"},
                                            PrefixCase{"Race", GameMode::multiplayer, nullptr},
                                            PrefixCase{"Parking", GameMode::Parking, nullptr}),
