@@ -68,18 +68,21 @@ std::shared_ptr<Font> UiSystem::DefaultFont() {
 }
 
 void UiSystem::DrawLabel(std::string_view text, Vec2 topLeft, float sizePixels, Color color, float scale) {
-    const float wantedPixels = sizePixels * scale;
-    if (!draws_ || text.empty() || wantedPixels <= 0) return;
+    const Vec2 matrix = labelMatrix_ * scale;
+    const float wantedPixels = sizePixels * matrix.y;
+    if (!draws_ || text.empty() || wantedPixels <= 0 || matrix.x <= 0) return;
     const std::shared_ptr<Font> font = DefaultFont();
     if (!font) return;
     const GlyphAtlas& atlas = font->AtlasFor(int(std::lround(wantedPixels)));
     TextBox box;  // an empty box at the top-left corner: the lines hang down from it
     box.wrap = false;
     const float k = wantedPixels / float(atlas.PixelSize());
-    AddGlyphQuads(LayoutText(atlas, text, box), atlas, topLeft * scale, {k, k}, color, labels_);
+    AddGlyphQuads(LayoutText(atlas, text, box), atlas, {topLeft.x * matrix.x, topLeft.y * matrix.y},
+                  {k * matrix.x / matrix.y, k}, color, labels_);
 }
 
 void UiSystem::BeginFrame(const Clock&) {
+    labelMatrix_ = {1, 1};
     if (overlay_ == &ownOverlay_) ownOverlay_.Clear();
 }
 
@@ -92,7 +95,8 @@ void UiSystem::Render(const Clock&) {
 }
 
 void UiSystem::FollowRenderer() {
-    // With a renderer the UI lays out for its screen and fills its overlay, so a resized window needs no wiring.
+    // With a renderer the UI lays out for its screen and fills its overlay, so a resized window needs no
+    // wiring.
     if (Renderer* renderer = Renderer::Of(engine_)) {
         screenPixels_ = renderer->ScreenSizePixels();
         overlay_ = &renderer->Overlay();

@@ -52,6 +52,11 @@ public:
     /// pixels (origin bottom-left) at an em size of `sizePixels`; `scale` multiplies both, as when
     /// labels laid out for one resolution are drawn at another.
     void DrawLabel(std::string_view text, Vec2 topLeft, float sizePixels, Color color, float scale = 1);
+    /// A scale applied to this frame's later labels, per axis (positions and glyph widths by x,
+    /// heights by y), so a label layout made for one screen size fills another. Back to (1, 1) at
+    /// the start of every frame.
+    void SetLabelMatrix(Vec2 scale) { labelMatrix_ = scale; }
+    Vec2 LabelMatrix() const { return labelMatrix_; }
 
     /// The topmost graphic that a press at `screenPosition` would hit, in this frame's layout.
     UiGraphic* HitTest(Vec2 screenPosition) const { return layout_.HitTest(screenPosition); }
@@ -90,6 +95,7 @@ private:
     OverlayList* overlay_ = &ownOverlay_;
     bool draws_ = true;
     OverlayList labels_;  // this frame's labels, drawn after the canvases
+    Vec2 labelMatrix_{1, 1};
     std::shared_ptr<Font> defaultFont_;
     bool defaultFontMissing_ = false;
     LifeToken life_;  // lets Input's provider outlive this system harmlessly

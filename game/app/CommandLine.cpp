@@ -25,10 +25,15 @@ const char* CommandLine::Usage() {
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  write a PNG of the last frame (headless too, through offscreen GL)\n"
            "  --log FILE         also write the log to FILE\n"
-           "  --mode M --level L store game mode M (0 stunts, 1 GT stunts, 2 race, 3 parking) and its level L\n"
+           "  --mode M --level L store game mode M (0 stunts, 1 GT stunts, 2 race, 3 parking) and its level "
+           "L\n"
            "  --ads fill|nofill|fail  whether ad loads succeed, find no ad, or fail to show (default fill)\n"
-           "  --autoplay         a computer driver plays the level along its route; exits 0 when it completes\n"
-           "  --levels K         with --autoplay: play K levels in a row, pressing next after each (default 1)\n"
+           "  --autoplay         a computer driver plays the level along its route; exits 0 when it "
+           "completes\n"
+           "  --levels K         with --autoplay: play K levels in a row, pressing next after each (default "
+           "1)\n"
+           "  --show-fps         show the frame-rate read-out from the start (F3 switches it)\n"
+           "  --promo-server URL the promotion server, e.g. http://127.0.0.1:8765 (default: none)\n"
            "  --help             this text\n";
 }
 
@@ -55,6 +60,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = "--levels needs a number of levels (1, 2, ...), not '" + v + "'";
                 return std::nullopt;
             }
+        } else if (a == "--show-fps") {
+            cl.showFps = true;
+        } else if (a == "--promo-server") {
+            if (!value(cl.promoServer)) return std::nullopt;
+            if (cl.promoServer.rfind("http://", 0) != 0 && cl.promoServer.rfind("https://", 0) != 0) {
+                error = "--promo-server needs an http:// or https:// address, not '" + cl.promoServer + "'";
+                return std::nullopt;
+            }
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
         } else if (a == "--data-dir") {
@@ -76,7 +89,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!value(v)) return std::nullopt;
             bool isMode = a == "--mode";
             if (!ParseNumber(v, n) || n < 0 || (isMode && n > 3)) {
-                error = a + (isMode ? " needs a game mode 0..3" : " needs a level number (0, 1, ...)") + ", not '" + v + "'";
+                error = a + (isMode ? " needs a game mode 0..3" : " needs a level number (0, 1, ...)") +
+                        ", not '" + v + "'";
                 return std::nullopt;
             }
             (isMode ? cl.mode : cl.level) = n;

@@ -9,9 +9,9 @@ namespace bw::game {
 struct CommandLine {
     bool headless = false;
     bool help = false;
-    std::string dataDir;        // empty: the default data folder
-    int sceneIndex = 0;         // build index to start with
-    std::string sceneFile;      // a scene document to run instead of the build list
+    std::string dataDir;            // empty: the default data folder
+    int sceneIndex = 0;             // build index to start with
+    std::string sceneFile;          // a scene document to run instead of the build list
     std::optional<double> seconds;  // stop after this much (simulated when headless) time
     std::optional<long> frames;     // stop after this many frames
     std::string screenshot;         // write a PNG of the last frame here
@@ -21,6 +21,8 @@ struct CommandLine {
     std::string ads = "fill";       // how the local ad network answers: fill, nofill or fail
     bool autoplay = false;          // a computer driver plays the levels
     int levels = 1;                 // with autoplay: how many levels in a row
+    bool showFps = false;           // the frame-rate read-out is on from the start
+    std::string promoServer;  // the promotion server's address (http or https); empty: the service's setting
 
     /// nullopt and `error` set when the arguments are not understood.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -13,6 +13,7 @@
 #include "game/effects/RegisterEffectsBehaviours.h"
 #include "game/gameplay/RegisterGameplayBehaviours.h"
 #include "game/menus/RegisterMenuBehaviours.h"
+#include "game/quality/RegisterQualityBehaviours.h"
 #include "game/race/RegisterRaceBehaviours.h"
 #include "game/state/RegisterStateBehaviours.h"
 #include "game/track/RegisterTrackBehaviours.h"
@@ -39,6 +40,7 @@ void RegisterGameBehaviours() {
     RegisterRaceBehaviours();
     RegisterCameraBehaviours();
     RegisterEffectsBehaviours();
+    RegisterQualityBehaviours();
 }
 
 }  // namespace bw::game

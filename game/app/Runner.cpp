@@ -19,6 +19,7 @@
 #include "game/app/BuildList.h"
 #include "game/app/RegisterBehaviours.h"
 #include "game/app/StartingLevel.h"
+#include "game/quality/FPSDebug.h"
 
 namespace bw::game {
 namespace {
@@ -73,6 +74,7 @@ int Runner::Run() {
     AppServices& services = backends->Services();
     OpenDataFolder(engine, commandLine_.dataDir);
     AdNetwork::Of(engine).SetFillMode(ParseAdFillMode(commandLine_.ads));
+    if (commandLine_.showFps) FPSDebug::show_ = true;
     if (commandLine_.mode) StoreStartingLevel(engine, GameMode(*commandLine_.mode), commandLine_.level.value_or(0));
     AddGameScenes(engine.scenes());
     Handle<Autoplay> autoplay;

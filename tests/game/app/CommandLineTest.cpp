@@ -9,7 +9,7 @@ TEST(CommandLine, ReadsEveryOption) {
     std::string error;
     auto cl = CommandLine::Parse({"--headless", "--data-dir", "/tmp/d", "--scene", "2", "--seconds", "4.5",
                                   "--frames", "30", "--scene-file", "x.json", "--log", "run.log", "--screenshot", "s.png",
-                                  "--autoplay", "--levels", "10"},
+                                  "--autoplay", "--levels", "10", "--show-fps", "--promo-server", "http://127.0.0.1:8765"},
                                  error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
@@ -22,6 +22,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(cl->screenshot, "s.png");
     EXPECT_TRUE(cl->autoplay);
     EXPECT_EQ(cl->levels, 10);
+    EXPECT_TRUE(cl->showFps);
+    EXPECT_EQ(cl->promoServer, "http://127.0.0.1:8765");
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
@@ -37,6 +39,7 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
         {{"--ads", "maybe"}, "--ads needs fill, nofill or fail, not 'maybe'"},
         {{"--levels", "0"}, "--levels needs a number of levels (1, 2, ...), not '0'"},
         {{"--mode", "1", "--level", "-2"}, "--level needs a level number"},
+        {{"--promo-server", "file:///etc/passwd"}, "--promo-server needs an http:// or https:// address"},
     };
     for (const auto& [args, message] : cases) {
         std::string error;
