@@ -16,7 +16,7 @@
 #include "engine/sdk/AdPosition.h"
 #include "engine/sdk/AdRequest.h"
 #include "engine/sdk/AdSize.h"
-#include "engine/sdk/NetworkThread.h"
+#include "engine/net/NetworkThread.h"
 #include "engine/sdk/RequestConfiguration.h"
 
 namespace bw {

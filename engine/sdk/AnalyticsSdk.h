@@ -10,7 +10,7 @@
 #include "engine/sdk/AnalyticsApp.h"
 #include "engine/sdk/DependencyStatus.h"
 #include "engine/sdk/EventLog.h"
-#include "engine/sdk/NetworkThread.h"
+#include "engine/net/NetworkThread.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "engine/sdk/NetworkThread.h"
+#include "engine/net/NetworkThread.h"
 
 namespace bw {
 

@@ -1,6 +1,7 @@
 #pragma once
-// A thread of its own for a stand-in service: jobs run on it in the order given. The service's
-// results still reach the game only through the engine's main-thread queue.
+// A thread of its own for a service that waits (HTTP, the ad network and analytics stand-ins): jobs
+// run on it in the order given. The service's results still reach the game only through the
+// engine's main-thread queue.
 #include <condition_variable>
 #include <deque>
 #include <functional>

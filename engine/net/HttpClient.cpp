@@ -1,0 +1,130 @@
+#include "engine/net/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+#include <string>
+
+#include "engine/core/Engine.h"
+
+namespace bw {
+namespace {
+
+struct Transfer {
+    const HttpRequest& request;
+    const std::function<bool()>& cancelled;
+    std::string body;
+    bool tooLarge = false;
+};
+
+size_t AppendBody(char* data, size_t size, size_t count, void* user) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    const size_t bytes = size * count;
+    if (transfer.body.size() + bytes > transfer.request.limits.maxBodyBytes) {
+        transfer.tooLarge = true;
+        return 0;  // makes libcurl stop with a write error
+    }
+    transfer.body.append(data, bytes);
+    return bytes;
+}
+
+int KeepGoing(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<Transfer*>(user)->cancelled() ? 1 : 0;
+}
+
+std::string FormBody(CURL* curl, const HttpRequest& request) {
+    std::string body;
+    for (const auto& [name, value] : request.form) {
+        char* n = curl_easy_escape(curl, name.data(), int(name.size()));
+        char* v = curl_easy_escape(curl, value.data(), int(value.size()));
+        if (!body.empty()) body += '&';
+        body += std::string(n ? n : "") + "=" + (v ? v : "");
+        curl_free(n);
+        curl_free(v);
+    }
+    return body;
+}
+
+void InitialiseLibraryOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+}  // namespace
+
+HttpClient::HttpClient(Engine& engine)
+    : engine_(engine), stopping_(std::make_shared<std::atomic<bool>>(false)) {
+    InitialiseLibraryOnce();
+}
+
+HttpClient::~HttpClient() {
+    *stopping_ = true;
+}
+
+HttpClient& HttpClient::Of(Engine& engine) {
+    if (auto* client = engine.GetSystem<HttpClient>()) return *client;
+    return engine.AddSystem(std::make_unique<HttpClient>(engine));
+}
+
+std::shared_ptr<HttpCall> HttpClient::Send(HttpRequest request) {
+    auto call = std::make_shared<HttpCall>();
+    MainThreadQueue& mainThread = engine_.mainThread();  // the engine outlives its systems' threads
+    thread_.Run([call, request = std::move(request), stopping = stopping_, &mainThread] {
+        // Either the call's own cancel or the client going away ends the transfer.
+        HttpResponse response = Perform(request, [&] { return call->IsCancelled() || *stopping; });
+        mainThread.Post(
+            [call, response = std::move(response)]() mutable { call->Complete(std::move(response)); });
+    });
+    return call;
+}
+
+HttpResponse HttpClient::Perform(const HttpRequest& request, const std::function<bool()>& cancelled) {
+    HttpResponse response;
+    CURL* curl = cancelled() ? nullptr : curl_easy_init();
+    if (!curl) {
+        response.transferFailed = true;
+        response.error = cancelled() ? "The transfer was cancelled." : "Could not start a transfer.";
+        return response;
+    }
+    Transfer transfer{request, cancelled, {}, false};
+    const auto milliseconds = [](double seconds) { return long(seconds * 1000); };
+    char errorText[CURL_ERROR_SIZE] = "";
+    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, request.limits.maxRedirects);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(request.limits.connectSeconds));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, milliseconds(request.limits.totalSeconds));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.limits.maxBodyBytes));
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // timeouts without signals: we are on a thread
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, KeepGoing);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    const std::string form = FormBody(curl, request);
+    if (request.method == HttpRequest::Method::PostForm) {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(form.size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, form.c_str());
+    }
+    const CURLcode code = curl_easy_perform(curl);
+    if (code == CURLE_OK) {
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+        response.body = std::move(transfer.body);
+    } else {
+        response.transferFailed = true;
+        if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
+            response.error =
+                "The answer is larger than " + std::to_string(request.limits.maxBodyBytes) + " bytes.";
+        else if (cancelled())
+            response.error = "The transfer was cancelled.";
+        else
+            response.error = errorText[0] ? errorText : curl_easy_strerror(code);
+    }
+    curl_easy_cleanup(curl);
+    return response;
+}
+
+}  // namespace bw
