@@ -59,6 +59,23 @@ float AudioSystem::MixGain(float sourceVolume, std::string_view groupName) const
     return bw::MixGain(sourceVolume, masterVolume_, group ? group->VolumeFactor() : 1.0f);
 }
 
+void AudioSystem::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (!paused) {
+        for (AudioVoiceId voice : heldVoices_)
+            if (device_->State(voice) == VoiceState::Paused) device_->Resume(voice);
+        heldVoices_.clear();
+        return;
+    }
+    for (const auto& source : voicedSources_) {
+        if (!source || !source->HasVoice() || device_->State(source->Voice()) != VoiceState::Playing)
+            continue;
+        device_->Pause(source->Voice());
+        heldVoices_.push_back(source->Voice());
+    }
+}
+
 void AudioSystem::BeginFrame(const Clock& clock) {
     // Sound runs on real time, as a sound card does: a time-scale pause does not hold it.
     device_->Advance(clock.UnscaledDeltaTime());

@@ -37,6 +37,11 @@ public:
     float MasterVolume() const { return masterVolume_; }
     void SetMasterVolume(float volume);
 
+    /// Holds every voice that is playing (as a paused listener would) until unpaused, when those
+    /// voices, and only those, go on from where they stood. Sounds started meanwhile still play.
+    void SetPaused(bool paused);
+    bool Paused() const { return paused_; }
+
     /// The group of that name, made (with no parameters) if there is none yet.
     AudioMixerGroup& AddGroup(std::string_view name);
     /// nullptr when no group has that name.
@@ -57,6 +62,8 @@ private:
     float masterVolume_ = 1.0f;
     std::vector<std::unique_ptr<AudioMixerGroup>> groups_;  // owned one by one: references stay valid
     std::vector<Handle<AudioSource>> voicedSources_;        // sources that hold a voice
+    bool paused_ = false;
+    std::vector<AudioVoiceId> heldVoices_;  // the voices SetPaused(true) paused
 };
 
 }  // namespace bw

@@ -13,6 +13,7 @@
 #include "game/effects/RegisterEffectsBehaviours.h"
 #include "game/gameplay/RegisterGameplayBehaviours.h"
 #include "game/menus/RegisterMenuBehaviours.h"
+#include "game/promotions/RegisterPromotionBehaviours.h"
 #include "game/quality/RegisterQualityBehaviours.h"
 #include "game/race/RegisterRaceBehaviours.h"
 #include "game/state/RegisterStateBehaviours.h"
@@ -41,6 +42,7 @@ void RegisterGameBehaviours() {
     RegisterCameraBehaviours();
     RegisterEffectsBehaviours();
     RegisterQualityBehaviours();
+    RegisterPromotionBehaviours();
 }
 
 }  // namespace bw::game

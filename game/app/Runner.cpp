@@ -19,6 +19,7 @@
 #include "game/app/BuildList.h"
 #include "game/app/RegisterBehaviours.h"
 #include "game/app/StartingLevel.h"
+#include "game/promotions/UTM_Class.h"
 #include "game/quality/FPSDebug.h"
 
 namespace bw::game {
@@ -75,6 +76,7 @@ int Runner::Run() {
     OpenDataFolder(engine, commandLine_.dataDir);
     AdNetwork::Of(engine).SetFillMode(ParseAdFillMode(commandLine_.ads));
     if (commandLine_.showFps) FPSDebug::show_ = true;
+    UTM_Class::commandLineServer = commandLine_.promoServer;
     if (commandLine_.mode) StoreStartingLevel(engine, GameMode(*commandLine_.mode), commandLine_.level.value_or(0));
     AddGameScenes(engine.scenes());
     Handle<Autoplay> autoplay;

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -25,8 +26,11 @@ public:
     bool Start() {
         port_ = routes.bind_to_any_port("127.0.0.1");
         if (port_ <= 0) return false;
-        thread_ = std::thread([this] { routes.listen_after_bind(); });  // the socket already listens
-        return true;
+        thread_ = std::thread([this] { routes.listen_after_bind(); });
+        // Until the loop runs, stop() would not end it: wait for it (bounded) before handing out.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!routes.is_running() && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+        return routes.is_running();
     }
     std::string Url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(port_) + path;

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace bw::game {
+
+void RegisterPromotionBehaviours();
+
+}  // namespace bw::game
