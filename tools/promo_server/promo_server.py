@@ -165,7 +165,9 @@ def main():
     server = PromotionServer(args.port, promotions, args.fault, args.slow_seconds, args.verbose)
     announce(server.base_url(), args.ready_file)
     if args.lifetime:
-        threading.Timer(args.lifetime, server.shutdown).start()
+        timer = threading.Timer(args.lifetime, server.shutdown)
+        timer.daemon = True
+        timer.start()
     try:
         server.serve_forever()
     except KeyboardInterrupt:
