@@ -16,12 +16,18 @@ namespace bw::game {
 
 int& CrossPromitionAD::CounterOf(UTM_Type kind) {
     switch (kind) {
-        case UTM_Type::smartbanner: return smartBannerIndex;
-        case UTM_Type::native: return nativeIndex;
-        case UTM_Type::interstitial: return interstitialIndex;
-        case UTM_Type::videoNative: return videoNativeIndex;
-        case UTM_Type::videoFullScreen: return videoFullScreenIndex;
-        case UTM_Type::icon: break;
+        case UTM_Type::smartbanner:
+            return smartBannerIndex;
+        case UTM_Type::native:
+            return nativeIndex;
+        case UTM_Type::interstitial:
+            return interstitialIndex;
+        case UTM_Type::videoNative:
+            return videoNativeIndex;
+        case UTM_Type::videoFullScreen:
+            return videoFullScreenIndex;
+        case UTM_Type::icon:
+            break;
     }
     static int unused = 0;  // icons keep their counter per widget
     return unused;
@@ -65,7 +71,8 @@ void CrossPromitionAD::CalculattionIcon(const std::vector<ImageData>* iconList, 
     }
     const std::string_view screen = ScreenNameText(screenName);
     for (; iconsLookedAt_ < iconList->size(); ++iconsLookedAt_)
-        if ((*iconList)[iconsLookedAt_].ShowsOn(screen)) iconListCustom.push_back((*iconList)[iconsLookedAt_]);
+        if ((*iconList)[iconsLookedAt_].ShowsOn(screen))
+            iconListCustom.push_back((*iconList)[iconsLookedAt_]);
     if (iconListCustom.empty()) return;  // none for this screen yet: as it was, looked at again next frame
     const int size = int(iconListCustom.size());
     const ImageData& shown = iconListCustom[std::size_t(((iconIndex + adIndex) % size + size) % size)];
@@ -89,7 +96,8 @@ void CrossPromitionAD::CalculattionsGeneral(UTM_Type utmType, int& adIndex) {
         found = adIndex;
     } else {
         for (int step = 0; step < size && found < 0; ++step)
-            if ((*list)[std::size_t((adIndex + step) % size)].ShowsOn(screen)) found = (adIndex + step) % size;
+            if ((*list)[std::size_t((adIndex + step) % size)].ShowsOn(screen))
+                found = (adIndex + step) % size;
     }
     if (found < 0) {  // nothing of this kind for this screen: the default, the picture left as it was
         shownUrl_ = defaultURL;
@@ -119,26 +127,32 @@ void CrossPromitionAD::ShowDefault() {
     shownTitle_.clear();
 }
 
-void CrossPromitionAD::OpenShown() { ButtonClickOpenURL(shownUrl_, shownTitle_.empty() ? "Default" : shownTitle_); }
+void CrossPromitionAD::OpenShown() {
+    ButtonClickOpenURL(shownUrl_, shownTitle_.empty() ? "Default" : shownTitle_);
+}
 
 void CrossPromitionAD::ButtonClickOpenURL(const std::string& url, const std::string& UTMname) {
     // A desktop player expects the store's page, so every platform takes the path of the store
     // app: a bare package identifier becomes its page, and the referral tag is replaced.
     std::string lower = url;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     std::string address = lower.rfind("com.", 0) == 0 ? kStoreDetailsAddress + lower : url;
     if (const auto tag = address.find(kReferrerTag); tag != std::string::npos) address.erase(tag);
     UTM_Handler* handler = UTM_Handler::Instance();
-    const std::string project = handler ? handler->GetProjectAbbreviation() : std::string(UTM_Handler::kProductName);
+    const std::string project =
+        handler ? handler->GetProjectAbbreviation() : std::string(UTM_Handler::kProductName);
     address += std::string(kReferrerTag) + "%3D" + project + "_" + std::string(UTMTypeName(type)) + "_" +
                std::string(ScreenNameText(screenName));
     std::erase(address, ' ');
     if (AppServices* services = engine().GetSystem<AppServices>()) services->OpenAddress(address);
     Log::Info("Referral : " + address);
-    SendToSdk(UTMname + "_" + std::string(ScreenNameText(screenName)) + "_" + std::string(UTMTypeName(type)), {{"CTR", "1"}});
+    SendToSdk(UTMname + "_" + std::string(ScreenNameText(screenName)) + "_" + std::string(UTMTypeName(type)),
+              {{"CTR", "1"}});
 }
 
-void CrossPromitionAD::SendToSdk(const std::string& name, const std::map<std::string, std::string>& parameters) {
+void CrossPromitionAD::SendToSdk(const std::string& name,
+                                 const std::map<std::string, std::string>& parameters) {
     if (UTM_Handler* handler = UTM_Handler::Instance())
         handler->AnalyticsSent(name, parameters, true);
     else
