@@ -192,6 +192,9 @@ TEST_F(ShippedLevelEnd, TheCompletePanelShowsThePickedUpAndCreditedCoinsAndItsVi
     AdsController::Instance()->ShowRewardedVideoAd();
     RunWithTheNetwork(7);
     ASSERT_TRUE(Up(game->lvlCompletePanelObj));
+    // The level-complete step showed the interstitial the ad front loaded at launch; it closes itself.
+    for (int i = 0; i < 100 && AdNetwork::Of(engine).ShownFullScreenAd(); ++i) RunWithTheNetwork(0.1);
+    ASSERT_EQ(AdNetwork::Of(engine).ShownFullScreenAd(), nullptr);
 
     EXPECT_EQ(Text("PickedUp"), "2");
     EXPECT_EQ(Text("Earned"), std::to_string(reward));
