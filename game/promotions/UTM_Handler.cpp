@@ -56,6 +56,16 @@ void UTM_Handler::OnCreated() {
     object().KeepAcrossSceneLoads();  // a second handler is kept too, as it was placed
 }
 
+void UTM_Handler::OnActivated() {
+    if (UiButton* close = interstitialCloseButton.Get())
+        close->clicked.Attach(this, &UTM_Handler::CloseInterstitialUTM);
+}
+
+void UTM_Handler::OnDeactivated() {
+    if (UiButton* close = interstitialCloseButton.Get())
+        close->clicked.Detach(this, &UTM_Handler::CloseInterstitialUTM);
+}
+
 void UTM_Handler::OnDestroyed() {
     if (instance_.Get() == this) instance_ = nullptr;
 }

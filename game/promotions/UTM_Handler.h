@@ -14,6 +14,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/UiButton.h"
 #include "game/promotions/DebugType.h"
 #include "game/promotions/ImageData.h"
 #include "game/promotions/UTM_Type.h"
@@ -38,6 +39,7 @@ public:
     static constexpr const char* kInterstitialObjectName = "interstitialUTM";
 
     int memoryThreshold = 400;  // megabytes: with this much available or less, nothing is fetched
+    Handle<UiButton> interstitialCloseButton;  // on the interstitial promotion; closes it
     float lastTimeScale = 1;
     bool lastAudioListenerState = false;
 
@@ -50,6 +52,7 @@ public:
 
     static void Describe(FieldTable<UTM_Handler>& t) {
         t.Field("memoryThreshold", &UTM_Handler::memoryThreshold);
+        t.Field("interstitialCloseButton", &UTM_Handler::interstitialCloseButton);
         t.Method("CloseInterstitialUTM", &UTM_Handler::CloseInterstitialUTM);
     }
 
@@ -87,6 +90,8 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
     void OnDestroyed() override;
 
 private:

@@ -137,6 +137,37 @@ TEST_F(MenuPromotionTest, WithoutPromotionsATapOpensTheDefaultAddress) {
     EXPECT_EQ(EventNames(AnalyticsSdk::kFileName), std::vector<std::string>{"Default_MainMenu_icon"});
 }
 
+TEST_F(MenuPromotionTest, TheInterstitialPromotionClosesFromItsButtonOnScreen) {
+    UTM_Handler::interstitialList = std::make_unique<std::vector<ImageData>>();
+    UTM_Handler::interstitialList->push_back(Promotion("gull", "com.breakwater.gull", {"Pause"}, 8));
+    ToMenu();
+    UTM_Handler* handler = UTM_Handler::Instance();
+    ASSERT_TRUE(handler);
+    handler->ShowInterstitialUTM(1);
+    engine.RunFrame(Clock::kHeadlessFrameSeconds);
+    ASSERT_TRUE(handler->GetInterstitialObject()->ActiveSelf());
+    EXPECT_EQ(engine.clock().TimeScale(), 0);
+    const Vec2 close{1280 - 30 - 45, 800 - 30 - 45};
+    script.TouchDown(0, close);
+    engine.RunFrame(Clock::kHeadlessFrameSeconds);
+    script.TouchUp(0, close);
+    engine.RunFrame(Clock::kHeadlessFrameSeconds);
+    EXPECT_FALSE(handler->GetInterstitialObject()->ActiveSelf());
+    EXPECT_EQ(engine.clock().TimeScale(), 1);
+}
+
+TEST_F(MenuPromotionTest, TheInHouseSliderOpensTheShownGamesPage) {
+    ToMenu();
+    services->ClearCalls();
+    const Vec2 slider{1280 - 40 - 160, 60 + 80};
+    script.TouchDown(0, slider);
+    engine.RunFrame(Clock::kHeadlessFrameSeconds);
+    script.TouchUp(0, slider);
+    engine.RunFrame(Clock::kHeadlessFrameSeconds);
+    ASSERT_EQ(services->Calls().size(), 1u);
+    EXPECT_EQ(services->Calls()[0].argument, "https://store.breakwater.example/apps/kestrel");
+}
+
 TEST_F(PromotionFixture, GeneralKindsLookForTheirScreenAndShareACounter) {
     UTM_Handler::smartBannerList = std::make_unique<std::vector<ImageData>>();
     UTM_Handler::smartBannerList->push_back(Promotion("a", "com.a", {"Pause"}, 4));
