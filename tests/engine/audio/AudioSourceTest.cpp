@@ -103,6 +103,24 @@ TEST_F(AudioSourceTest, PauseHoldsThePlaceAndResumeGoesOnFromIt) {
     EXPECT_NEAR(source.TimeSeconds(), 0.6, 1e-3);
 }
 
+TEST_F(AudioSourceTest, SystemPauseHoldsPlayingSoundsAndResumesOnlyThose) {
+    AudioSource& playing = NewSource();
+    AudioSource& pausedByItself = NewSource();
+    playing.Play();
+    pausedByItself.Play();
+    engine.RunFor(0.2);
+    pausedByItself.Pause();
+    AudioSystem::Of(engine).SetPaused(true);
+    engine.RunFor(1.0);
+    EXPECT_TRUE(playing.IsPaused());
+    EXPECT_NEAR(playing.TimeSeconds(), 0.2, 1e-3);
+    AudioSystem::Of(engine).SetPaused(false);
+    engine.RunFor(0.3);
+    EXPECT_TRUE(playing.IsPlaying());
+    EXPECT_NEAR(playing.TimeSeconds(), 0.5, 1e-3);
+    EXPECT_TRUE(pausedByItself.IsPaused()) << "a sound paused on its own stays paused";
+}
+
 TEST_F(AudioSourceTest, PlayStartsOverFromTheBeginning) {
     AudioSource& source = NewSource();
     source.Play();
