@@ -137,6 +137,8 @@ private:
     /// Hands a network report to the frame loop: `action` runs on the main thread at the next
     /// frame, if the front still exists then. Safe from any thread.
     void OnMainThread(std::function<void(AdsController&)> action);
+    /// OnMainThread for handlers that may outlive the front: a relay that does nothing once it is gone.
+    std::function<void(std::function<void(AdsController&)>)> Relay();
     /// The handlers of a loaded interstitial or rewarded video; `kind` starts its status texts.
     void Listen(FullScreenAd& ad, const char* kind, void (AdsController::*reload)());
     void ListenToBanner(BannerView& banner, bool isTopBanner);

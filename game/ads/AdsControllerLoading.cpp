@@ -22,6 +22,13 @@ void AdsController::OnMainThread(std::function<void(AdsController&)> action) {
     });
 }
 
+std::function<void(std::function<void(AdsController&)>)> AdsController::Relay() {
+    Handle<AdsController> self = this;
+    return [self](std::function<void(AdsController&)> action) {
+        if (AdsController* front = self.Get()) front->OnMainThread(std::move(action));
+    };
+}
+
 Routine AdsController::InitializeFullScreenAds() {
     co_await WaitSeconds{adRequestDealy};
     if (SceneObject* quality = qualitySettingsObj.Get()) quality->SetActive(true);
@@ -54,10 +61,7 @@ std::string AdsController::FailureStatus(const char* kind, const char* what, con
 }
 
 void AdsController::ListenToBanner(BannerView& banner, bool isTopBanner) {
-    Handle<AdsController> self = this;
-    auto onMain = [self](std::function<void(AdsController&)> action) {
-        if (AdsController* front = self.Get()) front->OnMainThread(std::move(action));
-    };
+    auto onMain = Relay();
     banner.onLoaded = [onMain, isTopBanner] {
         onMain([isTopBanner](AdsController& ads) {
             if (isTopBanner) ads.bannerloaded = true;
@@ -106,10 +110,7 @@ void AdsController::DestroyInterstitialAd() {
 }
 
 void AdsController::Listen(FullScreenAd& ad, const char* kind, void (AdsController::*reload)()) {
-    Handle<AdsController> self = this;
-    auto onMain = [self](std::function<void(AdsController&)> action) {
-        if (AdsController* front = self.Get()) front->OnMainThread(std::move(action));
-    };
+    auto onMain = Relay();
     ad.onOpened = [onMain] { onMain([](AdsController& ads) { ads.OnAdOpeningEvent.Raise(); }); };
     ad.onClosed = [onMain, reload] {
         onMain([reload](AdsController& ads) {

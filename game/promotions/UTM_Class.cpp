@@ -78,9 +78,7 @@ Routine UTM_Class::FetchingUTMDataFromServer() {
         if (!handler) break;
         const HttpResponse& answer = call->Response();
         if (answer.transferFailed) {
-            handler->ShowDebugLog("Network Connection Error (retry - " + std::to_string(retry + 1) +
-                                      " time(s)). Error: " + answer.error,
-                                  DebugType::LogError);
+            handler->ShowDebugLog(UTM_Handler::RetryLine(retry + 1, answer.error), DebugType::LogError);
             if (retry < kMaxRetries) {
                 co_await WaitSeconds{delayOneSecond};
                 continue;

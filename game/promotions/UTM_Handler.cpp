@@ -36,11 +36,11 @@ std::unique_ptr<std::vector<ImageData>>& ListOf(UTM_Type type) {
     return UTM_Handler::iconList;
 }
 
-std::string RetryLine(int attempt, const std::string& error) {
+}  // namespace
+
+std::string UTM_Handler::RetryLine(int attempt, const std::string& error) {
     return "Network Connection Error (retry - " + std::to_string(attempt) + " time(s)). Error: " + error;
 }
-
-}  // namespace
 
 const std::map<std::string, std::string, std::less<>>& UTM_Handler::PublisherGames() {
     static const std::map<std::string, std::string, std::less<>> games{

@@ -74,6 +74,8 @@ public:
     /// engine's analytics service unless `sdkOnly`, and always to the analytics SDK.
     void AnalyticsSent(const std::string& data, bool sdkOnly);
     void AnalyticsSent(const std::string& data, const Parameters& dictionary, bool sdkOnly);
+    /// The line a failed attempt logs; `attempt` counts from 1.
+    static std::string RetryLine(int attempt, const std::string& error);
     /// "UTM Log: <msg>" in the engine log at that severity, when the service's debugLog is on.
     void ShowDebugLog(const std::string& msg, DebugType log);
 

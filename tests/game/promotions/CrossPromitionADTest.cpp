@@ -55,6 +55,14 @@ protected:
         ASSERT_EQ(engine.scenes().ActiveBuildIndex(), game::kMenuScene);
     }
 
+    /// A finger down and up at `position` (pixels from the bottom left), over two frames.
+    void TapAt(Vec2 position) {
+        script.TouchDown(0, position);
+        engine.RunFrame(Clock::kHeadlessFrameSeconds);
+        script.TouchUp(0, position);
+        engine.RunFrame(Clock::kHeadlessFrameSeconds);
+    }
+
     ScriptedInput script;
 };
 
@@ -94,10 +102,7 @@ TEST_P(MenuPromotionLinkTest, ATapOpensTheStorePageWithOurReferralTag) {
     services->ClearCalls();
     LogCapture log;
     const Vec2 firstWidget{40 + 75, 60 + 75};
-    script.TouchDown(0, firstWidget);
-    engine.RunFrame(Clock::kHeadlessFrameSeconds);
-    script.TouchUp(0, firstWidget);
-    engine.RunFrame(Clock::kHeadlessFrameSeconds);
+    TapAt(firstWidget);
     ASSERT_EQ(services->Calls().size(), 1u);
     EXPECT_EQ(services->Calls()[0], (ServiceCall{"OpenAddress", GetParam().opened, false}));
     EXPECT_TRUE(log.ContainsExactly(std::string("Referral : ") + GetParam().opened));
@@ -128,10 +133,7 @@ TEST_F(MenuPromotionTest, WithoutPromotionsATapOpensTheDefaultAddress) {
     CrossPromitionAD* widget = Widgets()[1];
     ASSERT_TRUE(widget);
     const Vec2 secondWidget{210 + 75, 60 + 75};
-    script.TouchDown(0, secondWidget);
-    engine.RunFrame(Clock::kHeadlessFrameSeconds);
-    script.TouchUp(0, secondWidget);
-    engine.RunFrame(Clock::kHeadlessFrameSeconds);
+    TapAt(secondWidget);
     ASSERT_EQ(services->Calls().size(), 1u);
     EXPECT_EQ(services->Calls()[0].argument, widget->defaultURL + "&referrer=utm_source%3DBW_icon_MainMenu");
     EXPECT_EQ(EventNames(AnalyticsSdk::kFileName), std::vector<std::string>{"Default_MainMenu_icon"});
@@ -148,10 +150,7 @@ TEST_F(MenuPromotionTest, TheInterstitialPromotionClosesFromItsButtonOnScreen) {
     ASSERT_TRUE(handler->GetInterstitialObject()->ActiveSelf());
     EXPECT_EQ(engine.clock().TimeScale(), 0);
     const Vec2 close{1280 - 30 - 45, 800 - 30 - 45};
-    script.TouchDown(0, close);
-    engine.RunFrame(Clock::kHeadlessFrameSeconds);
-    script.TouchUp(0, close);
-    engine.RunFrame(Clock::kHeadlessFrameSeconds);
+    TapAt(close);
     EXPECT_FALSE(handler->GetInterstitialObject()->ActiveSelf());
     EXPECT_EQ(engine.clock().TimeScale(), 1);
 }
@@ -160,10 +159,7 @@ TEST_F(MenuPromotionTest, TheInHouseSliderOpensTheShownGamesPage) {
     ToMenu();
     services->ClearCalls();
     const Vec2 slider{1280 - 40 - 160, 60 + 80};
-    script.TouchDown(0, slider);
-    engine.RunFrame(Clock::kHeadlessFrameSeconds);
-    script.TouchUp(0, slider);
-    engine.RunFrame(Clock::kHeadlessFrameSeconds);
+    TapAt(slider);
     ASSERT_EQ(services->Calls().size(), 1u);
     EXPECT_EQ(services->Calls()[0].argument, "https://store.breakwater.example/apps/kestrel");
 }
