@@ -11,12 +11,12 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Handle.h"
+#include "engine/net/NetworkThread.h"
 #include "engine/sdk/AdError.h"
 #include "engine/sdk/AdNetworkSettings.h"
 #include "engine/sdk/AdPosition.h"
 #include "engine/sdk/AdRequest.h"
 #include "engine/sdk/AdSize.h"
-#include "engine/net/NetworkThread.h"
 #include "engine/sdk/RequestConfiguration.h"
 
 namespace bw {

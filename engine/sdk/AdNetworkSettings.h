@@ -13,7 +13,7 @@ struct AdNetworkSettings {
     float interstitialCountdownSeconds = 5;  // before an interstitial's close button appears
     float rewardedLengthSeconds = 15;        // how long a rewarded ad plays before it grants its reward
     AdReward reward;                         // what every rewarded ad grants
-    AdValue paid{"USD", 1200};               // what each impression earns (banner loaded, full-screen ad opened)
+    AdValue paid{"USD", 1200};               // earned per banner loaded or full-screen ad opened
     // Seconds after the countdown ends at which a full-screen ad closes itself, as a player would;
     // 0 waits for the player. Headless runs set it, so nothing waits on a close that never comes.
     float autoCloseSeconds = 0;

@@ -2,15 +2,15 @@
 // The analytics SDK stand-in. Its readiness check runs on a thread of its own; once it reports the
 // dependencies available, DefaultApp() gives the handle that events go through. Events land in
 // analytics/sdk.jsonl in the data folder.
+#include <filesystem>
 #include <functional>
 #include <memory>
-#include <filesystem>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/net/NetworkThread.h"
 #include "engine/sdk/AnalyticsApp.h"
 #include "engine/sdk/DependencyStatus.h"
 #include "engine/sdk/EventLog.h"
-#include "engine/net/NetworkThread.h"
 
 namespace bw {
 

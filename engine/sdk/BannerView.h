@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/Handle.h"
-#include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/AdError.h"
+#include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/AdPosition.h"
 #include "engine/sdk/AdRequest.h"
 #include "engine/sdk/AdSize.h"

@@ -9,7 +9,8 @@ TEST(CommandLine, ReadsEveryOption) {
     std::string error;
     auto cl = CommandLine::Parse({"--headless", "--data-dir", "/tmp/d", "--scene", "2", "--seconds", "4.5",
                                   "--frames", "30", "--scene-file", "x.json", "--log", "run.log", "--screenshot", "s.png",
-                                  "--autoplay", "--levels", "10", "--show-fps", "--promo-server", "http://127.0.0.1:8765"},
+                                  "--autoplay", "--levels", "10", "--show-fps", "--promo-server",
+                                  "http://127.0.0.1:8765"},
                                  error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
