@@ -10,6 +10,7 @@
 #include "game/ads/RegisterAdsBehaviours.h"
 #include "game/audio/RegisterAudioManagerBehaviours.h"
 #include "game/cameras/RegisterCameraBehaviours.h"
+#include "game/drivers/RegisterDriversBehaviours.h"
 #include "game/effects/RegisterEffectsBehaviours.h"
 #include "game/gameplay/RegisterGameplayBehaviours.h"
 #include "game/menus/RegisterMenuBehaviours.h"
@@ -39,6 +40,7 @@ void RegisterGameBehaviours() {
     RegisterRaceBehaviours();
     RegisterCameraBehaviours();
     RegisterEffectsBehaviours();
+    RegisterDriversBehaviours();
 }
 
 }  // namespace bw::game
