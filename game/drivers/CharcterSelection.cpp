@@ -184,6 +184,8 @@ void CharcterSelection::SelectCharcter() {
         rig->SetTarget(figure);
         if (ChaseFollow* follow = rig->object().Get<ChaseFollow>()) follow->target = &figure.transform();
     }
+    if (walkCam && !driver->view)
+        driver->view = &walkCam->transform();  // the stick is seen from the walk camera
     Enable<HumanoidInput>(figure, true);
     driver->SetEnabled(true);
     if (cameraTransform) cameraTransform->object().SetActive(false);
@@ -249,6 +251,7 @@ void CharcterSelection::EnableCarControls() {
     }
     if (car && game->carCamera) game->carCamera->SetTarget(car->object());
     if (mainCamera) mainCamera->SetEnabled(true);
+    if (walkCam) walkCam->object().SetActive(false);  // under the chase camera from now on: not drawn twice
     carDoor = car ? car->object().Get<CarDoor>() : nullptr;
     if (carDoor) carDoor->OpenDoor();
     CallLater("DelayedEnableCarControls", kHandOverSeconds);
