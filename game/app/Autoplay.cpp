@@ -19,7 +19,9 @@
 namespace bw::game {
 namespace {
 
-bool IsUp(const Handle<SceneObject>& panel) { return panel && panel->ActiveInHierarchy(); }
+bool IsUp(const Handle<SceneObject>& panel) {
+    return panel && panel->ActiveInHierarchy();
+}
 
 // Positions in the log read back bit for bit: the determinism check compares them.
 std::string Exact(Vec3 v) {
@@ -30,7 +32,9 @@ std::string Exact(Vec3 v) {
 
 }  // namespace
 
-void Autoplay::OnCreated() { object().KeepAcrossSceneLoads(); }
+void Autoplay::OnCreated() {
+    object().KeepAcrossSceneLoads();
+}
 
 void Autoplay::OnFrame() {
     if (finished_) return;
@@ -39,8 +43,9 @@ void Autoplay::OnFrame() {
     CloseFullScreenAd();
     GameManager* game = GameManager::instance.Get();
     if (!game || !game->islevelSpawned) return;
-    if (game != driven_.Get()) StartDriving(*game);
+    if (game != driven_.Get()) BeginLevel(*game);
     if (finished_ || nextPressed_) return;
+    if (!driver_) return Board(*game);
     if (IsUp(game->wastedPanelObj) || IsUp(game->lvlFailPanelObj)) return Fail("the level failed");
     HandSteeringToTheAssist(*game);
     LeaveRatingPopup(*game);
@@ -66,12 +71,28 @@ void Autoplay::HandSteeringToTheAssist(GameManager& game) {
     driver->SetEnabled(!assistSteers);  // a disabled driver lets go of every pedal
 }
 
-void Autoplay::StartDriving(GameManager& game) {
+void Autoplay::BeginLevel(GameManager& game) {
     driven_ = &game;
+    driver_ = nullptr;
     nextPressed_ = false;
     completeSeenAt_ = -1;
     levelStartSeconds_ = clock().RealTime();
     levelStartFrame_ = clock().FrameCount();
+    // A different driver from level to level, so every place in the line gets picked.
+    boarding_.emplace(hands, completed_);
+}
+
+void Autoplay::Board(GameManager& game) {
+    const std::string stuck = boarding_->Step(game, clock());
+    if (!stuck.empty()) return Fail(stuck);
+    if (!boarding_->Done()) return;
+    if (boarding_->Boarded())
+        Log::Info("autoplay: boarded " + LevelName(game) + " after " +
+                  std::to_string(clock().FrameCount() - levelStartFrame_) + " frames");
+    StartDriving(game);
+}
+
+void Autoplay::StartDriving(GameManager& game) {
     SceneObject* route = game.lvl ? game.lvl->FindChild(kRouteName) : nullptr;
     AiWaypointPath* path = route ? route->Get<AiWaypointPath>() : nullptr;
     if (!path || !game.carControl) return Fail("no route to drive or no car");
@@ -83,7 +104,8 @@ void Autoplay::StartDriving(GameManager& game) {
 void Autoplay::LeaveRatingPopup(GameManager& game) {
     RateusPopup* popup = game.rateusPanel.Get();
     if (!popup || !popup->object().ActiveInHierarchy()) return;
-    if (UiButton* close = popup->hideButton.Get(); close && close->object().ActiveInHierarchy()) close->clicked.Raise();
+    if (UiButton* close = popup->hideButton.Get(); close && close->object().ActiveInHierarchy())
+        close->clicked.Raise();
 }
 
 void Autoplay::Complete(GameManager& game) {
@@ -91,7 +113,8 @@ void Autoplay::Complete(GameManager& game) {
         ++completed_;
         completeSeenAt_ = clock().RealTime();
         const long frames = clock().FrameCount() - levelStartFrame_;
-        Log::Info("autoplay: completed " + LevelName(game) + " after " + std::to_string(frames) + " frames, car at " +
+        Log::Info("autoplay: completed " + LevelName(game) + " after " + std::to_string(frames) +
+                  " frames, car at " +
                   Exact(game.carControl ? game.carControl->transform().Position() : Vec3{}));
         if (completed_ >= levelsToPlay) Finish();
         return;
@@ -109,7 +132,8 @@ void Autoplay::Complete(GameManager& game) {
 
 void Autoplay::Fail(const std::string& why) {
     const GameManager* game = driven_.Get();
-    const std::string level = game ? LevelName(*game) : "the level after " + std::to_string(completed_) + " completed";
+    const std::string level =
+        game ? LevelName(*game) : "the level after " + std::to_string(completed_) + " completed";
     failed_.push_back(level);
     Log::Error("autoplay: " + level + " not completed: " + why + ", car at " +
                Exact(game && game->carControl ? game->carControl->transform().Position() : Vec3{}));

@@ -29,6 +29,7 @@ const char* CommandLine::Usage() {
            "  --ads fill|nofill|fail  whether ad loads succeed, find no ad, or fail to show (default fill)\n"
            "  --autoplay         a computer driver plays the level along its route; exits 0 when it completes\n"
            "  --levels K         with --autoplay: play K levels in a row, pressing next after each (default 1)\n"
+           "  --skip-intro-and-drivers  start every level in the car: no intro, no driver selection\n"
            "  --help             this text\n";
 }
 
@@ -49,6 +50,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.headless = true;
         } else if (a == "--autoplay") {
             cl.autoplay = true;
+        } else if (a == "--skip-intro-and-drivers") {
+            cl.skipIntroAndDrivers = true;
         } else if (a == "--levels") {
             if (!value(v)) return std::nullopt;
             if (!ParseNumber(v, cl.levels) || cl.levels < 1) {

@@ -21,6 +21,7 @@ struct CommandLine {
     std::string ads = "fill";       // how the local ad network answers: fill, nofill or fail
     bool autoplay = false;          // a computer driver plays the levels
     int levels = 1;                 // with autoplay: how many levels in a row
+    bool skipIntroAndDrivers = false;  // every level starts in the car: no intro, no driver selection
 
     /// nullopt and `error` set when the arguments are not understood.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

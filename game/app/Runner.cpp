@@ -14,11 +14,12 @@
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StoreService.h"
-#include "game/app/Backends.h"
 #include "game/app/Autoplay.h"
+#include "game/app/Backends.h"
 #include "game/app/BuildList.h"
 #include "game/app/RegisterBehaviours.h"
 #include "game/app/StartingLevel.h"
+#include "game/gameplay/GameManager.h"
 
 namespace bw::game {
 namespace {
@@ -75,10 +76,12 @@ int Runner::Run() {
     AdNetwork::Of(engine).SetFillMode(ParseAdFillMode(commandLine_.ads));
     if (commandLine_.mode) StoreStartingLevel(engine, GameMode(*commandLine_.mode), commandLine_.level.value_or(0));
     AddGameScenes(engine.scenes());
+    GameManager::skipIntroAndDriversForRun = commandLine_.skipIntroAndDrivers;
     Handle<Autoplay> autoplay;
     if (commandLine_.autoplay) {
         autoplay = &engine.CreateObject("Autoplay").Add<Autoplay>();
         autoplay->levelsToPlay = commandLine_.levels;
+        autoplay->hands = &backends->Script();
     }
 
     if (!StartFirstScene(engine, commandLine_)) {

@@ -40,7 +40,8 @@ void CarAreaTrigger::OnTriggerLeft(const TriggerContact& contact) {
 // Once the figure walks by itself to the car chosen, the areas it crosses on the way change nothing:
 // it would otherwise sit down at one car while another is handed over.
 void CarAreaTrigger::MakeThisCarCurrent(const TriggerContact& contact) {
-    if (contact.other.tag != kDriverTag) return;
+    // An area whose car did not come (a bad car id) has nothing to board.
+    if (contact.other.tag != kDriverTag || !carcontroller) return;
     if (const CharcterSelection* selection = Selection(); selection && selection->isdriveButtonPressed)
         return;
     const SceneObject* figure = contact.other.object.Get();

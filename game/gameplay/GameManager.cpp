@@ -103,6 +103,7 @@ void GameManager::OnCreated() {
 }
 
 void GameManager::OnFirstFrame() {
+    if (skipIntroAndDriversForRun) skipCharSelection = true;
     islevelSpawned = false;
     islevelPaused = false;
     if (pauseSceneBtn) pauseSceneBtn->clicked.Attach(this, &GameManager::ShowPausePanel);

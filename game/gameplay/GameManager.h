@@ -64,6 +64,9 @@ public:
     static inline Notification<> OnLevelComplete;
 
     bool skipCharSelection = false;  // no intro, no driver selection: the fourth car is driven at once
+    /// For a whole run (the command line's --skip-intro-and-drivers): every level starts as if
+    /// skipCharSelection were authored on.
+    static inline bool skipIntroAndDriversForRun = false;
     Handle<Atmosphere> seaSkybox;    // the sky every level gets
     Handle<SceneObject> seawaterLayerObj;
     Handle<SceneObject> characterSelectionCamera;

@@ -22,7 +22,6 @@ from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, CENTRE, LEFT, RIGHT, TOP, TOP_LEFT, b
 SCENE = "scenes/gameplay.json"
 FLOATING_TEXT = "templates/ui/FloatingText.json"
 
-MODES = (("Stunt", "Stunt"), ("GT", "GT"), ("Race", "Race"), ("Parking", "Parking"))  # (group, id prefix)
 SPAWN_X = (-7.5, -2.5, 2.5, 7.5)  # the fourth place is the player's car
 DECK_HEIGHT = 10
 SPAWN_LIFT = 0.6
@@ -38,12 +37,14 @@ GREY = "#546E7A"
 
 
 def game_manager():
-    spawn_ids = {group: [f"{prefix}Spawn{k}" for k in range(1, 5)] for group, prefix in MODES}
+    # Every mode's level starts on the same start deck, so the modes share its four spawn points:
+    # one car area and one seat volume per place, whatever the mode.
+    spawn_ids = [f"Spawn{k}" for k in range(1, 5)]
     fields = {
         "mainCamera": "mainCamera", "carCamera": "mainCamera", "drivingButtons": "drivingButtons",
         "characterGroupSimpleMode": "driversSimple", "characterGroupGtMode": "driversGt",
         "characterGroupMultiplayer": "driversRace", "simpleModeCarsSpawnGroupTransform": "spawnGroup",
-        "skipCharSelection": True, "charcterSelection": "charcterSelection", "seaSkybox": "seaSky", "seawaterLayerObj": "sea",
+        "skipCharSelection": False, "charcterSelection": "charcterSelection", "seaSkybox": "seaSky", "seawaterLayerObj": "sea",
         "characterSelectionCamera": "selectionCamera", "pauseSceneBtn": "pauseButton",
         "lvlCompletePanelObj": "levelCompletePanel", "lvlFailPanelObj": "levelFailPanel",
         "wastedPanelObj": "wastedPanel", "gameplayPanelObj": "gameplayPanel",
@@ -55,8 +56,8 @@ def game_manager():
         "careerLevelContainer": "levels/simple-stunt.json", "gtStuntLevelContainer": "levels/gt-stunt.json",
         "multiplayerLevelContainer": "levels/race.json", "ParkingLevelContainer": "levels/parking.json",
         "carsContainer": "cars/cars.json",
-        "carSpawnPos": spawn_ids["Stunt"], "gtModeCarSpawnPos": spawn_ids["GT"],
-        "multiplayerCarSpawnPos": spawn_ids["Race"], "ParkingCarSpawnPos": spawn_ids["Parking"],
+        "carSpawnPos": spawn_ids, "gtModeCarSpawnPos": spawn_ids, "multiplayerCarSpawnPos": spawn_ids,
+        "ParkingCarSpawnPos": spawn_ids,
         "adLoadingTranstionObj": "adLoading"}
     return obj("GameManager", [component("GameManager", fields)])
 
@@ -129,13 +130,13 @@ def character_selection():
                [walk_camera], id="charcterSelectionObj", active=False)
 
 
-def car_area(prefix, number):
+def car_area(number):
     """A spawn point: its car area (walking into it makes that car the current one), the place the
     car is put, a little above the deck, and the seat volume beside the car's door."""
-    spawn = f"{prefix}Spawn{number}"
+    spawn = f"Spawn{number}"
     seat = obj("SeatArea", [component("BoxCollider", {"size": [1.4, 2, 1.4], "centre": [0, 1, 0], "isTrigger": True}),
                             component("SittingAreaTrigger")], id=f"{spawn}Seat", position=list(GET_IN))
-    return obj(f"{prefix}Car{number}", [
+    return obj(f"Car{number}", [
         component("BoxCollider", {"size": [4.5, 3, 7], "centre": [0, 1.5, 0], "isTrigger": True}),
         component("CarAreaTrigger", {"spawnPos": f"{spawn}At", "sitingAreaTrigger": f"{spawn}Seat"})],
         [obj("SpawnPosition", id=f"{spawn}At", position=[0, SPAWN_LIFT, 0]), seat],
@@ -150,8 +151,7 @@ def walk_area():
 
 
 def spawn_points():
-    groups = [obj(group, children=[car_area(prefix, k) for k in range(1, 5)]) for group, prefix in MODES]
-    return obj("CarSpawnPoints", children=groups + [walk_area()], id="spawnGroup")
+    return obj("CarSpawnPoints", children=[car_area(k) for k in range(1, 5)] + [walk_area()], id="spawnGroup")
 
 
 # --- the driving screen ---------------------------------------------------------------------------

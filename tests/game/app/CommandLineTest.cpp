@@ -7,10 +7,11 @@ namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
-    auto cl = CommandLine::Parse({"--headless", "--data-dir", "/tmp/d", "--scene", "2", "--seconds", "4.5",
-                                  "--frames", "30", "--scene-file", "x.json", "--log", "run.log", "--screenshot", "s.png",
-                                  "--autoplay", "--levels", "10"},
-                                 error);
+    auto cl =
+        CommandLine::Parse({"--headless", "--data-dir", "/tmp/d", "--scene", "2", "--seconds", "4.5",
+                            "--frames", "30", "--scene-file", "x.json", "--log", "run.log", "--screenshot",
+                            "s.png", "--autoplay", "--levels", "10", "--skip-intro-and-drivers"},
+                           error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
     EXPECT_EQ(cl->dataDir, "/tmp/d");
@@ -22,6 +23,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(cl->screenshot, "s.png");
     EXPECT_TRUE(cl->autoplay);
     EXPECT_EQ(cl->levels, 10);
+    EXPECT_TRUE(cl->skipIntroAndDrivers);
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {

@@ -152,3 +152,20 @@ TEST_F(Boarding, ACarWithoutADoorIsBoardedAllTheSame) {
 
 }  // namespace
 }  // namespace bw::game::test
+
+namespace bw::game::test {
+namespace {
+
+TEST_F(Boarding, ARunThatSkipsTheIntroAndTheDriversStartsInTheFourthCar) {
+    GameManager::skipIntroAndDriversForRun = true;
+    const bool loaded = LoadGameplay();
+    GameManager::skipIntroAndDriversForRun = false;
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(CarOf(4).IsEnabled());
+    EXPECT_FALSE(Object("Selection").ActiveSelf()) << "no line-up";
+    EXPECT_FALSE(Object("SelectionCamera").ActiveSelf());
+    for (int i = 0; i < kLineLength; ++i) EXPECT_FALSE(Figure(i).ActiveSelf()) << i;
+}
+
+}  // namespace
+}  // namespace bw::game::test
