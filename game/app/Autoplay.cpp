@@ -42,8 +42,12 @@ void Autoplay::OnFrame() {
     if (clock().RealTime() - levelStartSeconds_ > levelTimeLimitSeconds) return Fail("out of time");
     CloseFullScreenAd();
     GameManager* game = GameManager::instance.Get();
-    if (!game || !game->islevelSpawned) return;
+    if (!game) return;
     if (game != driven_.Get()) BeginLevel(*game);
+    if (!game->islevelSpawned) {
+        if (const std::string stuck = intro_->Step(engine(), clock()); !stuck.empty()) Fail(stuck);
+        return;
+    }
     if (finished_ || nextPressed_) return;
     if (!driver_) return Board(*game);
     if (IsUp(game->wastedPanelObj) || IsUp(game->lvlFailPanelObj)) return Fail("the level failed");
@@ -78,7 +82,9 @@ void Autoplay::BeginLevel(GameManager& game) {
     completeSeenAt_ = -1;
     levelStartSeconds_ = clock().RealTime();
     levelStartFrame_ = clock().FrameCount();
-    // A different driver from level to level, so every place in the line gets picked.
+    // Every other intro is skipped; a different driver from level to level, so every place in the
+    // line gets picked.
+    intro_.emplace(hands, completed_ % 2 == 1);
     boarding_.emplace(hands, completed_);
 }
 
@@ -88,7 +94,8 @@ void Autoplay::Board(GameManager& game) {
     if (!boarding_->Done()) return;
     if (boarding_->Boarded())
         Log::Info("autoplay: boarded " + LevelName(game) + " after " +
-                  std::to_string(clock().FrameCount() - levelStartFrame_) + " frames");
+                  std::to_string(clock().FrameCount() - levelStartFrame_) + " frames, the intro " +
+                  (intro_->Skips() ? "skipped" : "watched"));
     StartDriving(game);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// A computer player for the gameplay scene: in every level it picks a driver, walks it to the
-// player's car and boards it (AutoplayBoarding), then puts the vehicle package's way-point
+// A computer player for the gameplay scene: in every level it watches the intro or skips it, one
+// level each (AutoplayIntro), picks a driver, walks it to the player's car and boards it
+// (AutoplayBoarding), then puts the vehicle package's way-point
 // driver on the current car and drives the level's route ("Route", an AiWaypointPath), through the
 // level's own volumes; it leaves the rating popup when it may and presses next on the
 // level-complete panel until it has completed the levels asked for. A failed level, or one not
@@ -13,6 +14,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "game/app/AutoplayBoarding.h"
+#include "game/app/AutoplayIntro.h"
 
 namespace bw {
 class AiDriver;
@@ -57,6 +59,7 @@ private:
 
     Handle<GameManager> driven_;                // the controller of the level being played
     Handle<AiDriver> driver_;                   // on the current car of that level, once it is boarded
+    std::optional<AutoplayIntro> intro_;        // of that level, until the level is there
     std::optional<AutoplayBoarding> boarding_;  // of that level, until the car is handed over
     double levelStartSeconds_ = 0;              // real (unscaled) time
     long levelStartFrame_ = 0;

@@ -10,6 +10,7 @@
 #include "game/ads/RegisterAdsBehaviours.h"
 #include "game/audio/RegisterAudioManagerBehaviours.h"
 #include "game/cameras/RegisterCameraBehaviours.h"
+#include "game/cutscenes/RegisterCutsceneBehaviours.h"
 #include "game/drivers/RegisterDriversBehaviours.h"
 #include "game/effects/RegisterEffectsBehaviours.h"
 #include "game/gameplay/RegisterGameplayBehaviours.h"
@@ -41,6 +42,7 @@ void RegisterGameBehaviours() {
     RegisterCameraBehaviours();
     RegisterEffectsBehaviours();
     RegisterDriversBehaviours();
+    RegisterCutsceneBehaviours();
 }
 
 }  // namespace bw::game

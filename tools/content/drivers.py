@@ -85,10 +85,31 @@ def _skeleton(look):
         chest, _leg(look, -1), _leg(look, 1)])
 
 
+def bone_fields():
+    return {"hips": "hips", "chest": "chest", "head": "head", "upperArmL": "upperArmL", "upperArmR": "upperArmR",
+            "forearmL": "forearmL", "forearmR": "forearmR", "thighL": "thighL", "thighR": "thighR",
+            "shinL": "shinL", "shinR": "shinR", "hipsHeightMetres": HIPS_HEIGHT}
+
+
+def prop_figure(look, name, id, position, extra=()):
+    """A figure without a body or a walk of its own, for scenes that move it themselves: its
+    animator and pose, plus `extra` components. Its bone ids are its own id followed by the bone's."""
+    bones = {key: f"{id}-{value}" if isinstance(value, str) else value for key, value in bone_fields().items()}
+
+    def prefixed(node):
+        node = dict(node)
+        if "id" in node:
+            node["id"] = f"{id}-{node['id']}"
+        if "children" in node:
+            node["children"] = [prefixed(child) for child in node["children"]]
+        return node
+    return obj(name, id=id, position=position, components=[
+        component("Animator", {"walkSpeed": 1, "layerCount": 3}), component("DriverPose", bones), *extra],
+        children=[prefixed(_skeleton(look))])
+
+
 def template(look):
-    bones = {"hips": "hips", "chest": "chest", "head": "head", "upperArmL": "upperArmL", "upperArmR": "upperArmR",
-             "forearmL": "forearmL", "forearmR": "forearmR", "thighL": "thighL", "thighR": "thighR",
-             "shinL": "shinL", "shinR": "shinR", "hipsHeightMetres": HIPS_HEIGHT}
+    bones = bone_fields()
     root = obj(look.name.capitalize(), tag="Humanoids", components=[
         component("RigidBody", {"massKg": 70}, id="body"),
         component("CapsuleCollider", {"radius": 0.3, "height": 1.8, "centre": [0, 0.9, 0]}),

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the gameplay scene (assets/scenes/gameplay.json) and the floating-text template its
-text animation copies (assets/templates/ui/FloatingText.json).
+"""Writes the gameplay scene (assets/scenes/gameplay.json), the floating-text template its
+text animation copies (assets/templates/ui/FloatingText.json) and the four modes' intros
+(assets/templates/intros/, see intros.py).
 
 Run from anywhere:  python3 tools/scenes/gameplay_scene.py [--check]
 Every mode is played in this one scene: the GameManager makes the level from the mode's list and
@@ -16,6 +17,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "content"))
 import jsonout  # noqa: E402  (the content generator's deterministic JSON writer)
 from cars import GET_IN  # noqa: E402
 from drivers import LOOKS, template_path  # noqa: E402
+import intros  # noqa: E402
 from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, CENTRE, LEFT, RIGHT, TOP, TOP_LEFT, button, component,  # noqa: E402
                 fill_rect, image, label, obj, panel, rect, text)
 
@@ -58,7 +60,9 @@ def game_manager():
         "carsContainer": "cars/cars.json",
         "carSpawnPos": spawn_ids, "gtModeCarSpawnPos": spawn_ids, "multiplayerCarSpawnPos": spawn_ids,
         "ParkingCarSpawnPos": spawn_ids,
-        "adLoadingTranstionObj": "adLoading"}
+        "adLoadingTranstionObj": "adLoading",
+        "cutsceneObjMode1": intros.PATHS[0], "cutsceneObjMode2": intros.PATHS[1],
+        "cutsceneObjMode3": intros.PATHS[2], "cutsceneObjMode4": intros.PATHS[3]}
     return obj("GameManager", [component("GameManager", fields)])
 
 
@@ -352,7 +356,8 @@ def main():
     args = parser.parse_args()
     assets = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
     stale = []
-    for relative, document in ((SCENE, scene()), (FLOATING_TEXT, floating_text_template())):
+    documents = {SCENE: scene(), FLOATING_TEXT: floating_text_template(), **intros.documents()}
+    for relative, document in documents.items():
         path = os.path.join(assets, relative)
         text_out = jsonout.dumps(document)
         try:

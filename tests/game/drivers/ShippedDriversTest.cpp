@@ -47,12 +47,21 @@ protected:
         engine.RunFrames(2, Clock::kHeadlessFrameSeconds);
         ASSERT_TRUE(GameManager::instance);
         ASSERT_TRUE(Game().charcterSelection);
+        // The intro first: skipped with its button.
+        const SceneObject* intro = engine.FindObject("IntroUI");
+        ASSERT_NE(intro, nullptr);
+        Tap(*intro->FindChild("Skip"));
+        ASSERT_TRUE(Game().islevelSpawned);
     }
     GameManager& Game() { return *GameManager::instance; }
     CharcterSelection& Selection() { return *Game().charcterSelection; }
     void Tap(const Handle<UiButton>& button) {
-        ASSERT_TRUE(button && button->object().ActiveInHierarchy());
-        const Vec2 at = UiRect::ScreenRectOf(button->object()).Center();
+        ASSERT_TRUE(button);
+        Tap(button->object());
+    }
+    void Tap(const SceneObject& element) {
+        ASSERT_TRUE(element.ActiveInHierarchy()) << element.name;
+        const Vec2 at = UiRect::ScreenRectOf(element).Center();
         script.TouchDown(0, at);
         engine.RunFrame(Clock::kHeadlessFrameSeconds);
         script.TouchUp(0, at);
