@@ -9,6 +9,8 @@
 #include "engine/core/Template.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/StoreService.h"
@@ -161,6 +163,25 @@ TEST_F(Intro, AWalkingFigureWaitsInRealTimeSoAPausedGameDoesNotHoldIt) {
     engine.RunFor(2.2);
     EXPECT_NEAR(figure.FindChild("Figure")->transform().Position().x, 4, 1e-3f);
     EXPECT_EQ(animator.GetInteger("Dance"), CutSceneCharacterController::kDanceAtTheEnd);
+}
+
+TEST_F(Intro, BeachBallsRestUntilThePlayersCarEntersTheirVolume) {
+    SceneObject& scene = Spawn(R"({"object": {"name": "Beach", "children": [
+      {"name": "Volume", "components": [{"type": "BoxCollider", "fields": {"size": [4, 4, 4], "isTrigger": true}},
+        {"type": "BeachBall", "fields": {"balls": ["ball"]}}]},
+      {"id": "ball", "name": "Ball", "position": [10, 5, 0], "components": [
+        {"type": "RigidBody", "fields": {"motion": "Kinematic"}}, {"type": "SphereCollider"}]},
+      {"name": "Visitor", "tag": "AI Player", "position": [0, 0, 0], "components": [
+        {"type": "RigidBody", "fields": {"motion": "Kinematic"}}, {"type": "BoxCollider"}]}]}})");
+    SceneObject& ball = *scene.FindChild("Ball");
+    engine.RunFor(0.5);
+    EXPECT_FLOAT_EQ(ball.transform().Position().y, 5) << "a computer car leaves them be";
+    SceneObject& car = engine.CreateObject("Car");
+    car.tag = "Player";
+    car.Add<RigidBody>().SetMotion(BodyMotion::Kinematic);
+    car.Add<BoxCollider>();
+    engine.RunFor(0.5);
+    EXPECT_LT(ball.transform().Position().y, 4.5f) << "set free, it falls";
 }
 
 }  // namespace
