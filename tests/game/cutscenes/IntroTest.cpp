@@ -7,59 +7,29 @@
 #include "engine/character/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
-#include "engine/input/Input.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
-#include "engine/store/MemoryStore.h"
-#include "engine/store/StoreService.h"
-#include "engine/ui/UiRect.h"
-#include "engine/ui/UiSystem.h"
-#include "game/app/BuildList.h"
-#include "game/app/RegisterBehaviours.h"
 #include "game/cutscenes/CinematicCameraEffect.h"
 #include "game/cutscenes/CutScene3.h"
 #include "game/cutscenes/CutSceneCharacterController.h"
 #include "game/gameplay/GameManager.h"
-#include "game/state/DataManager.h"
+#include "tests/support/ShippedGameplay.h"
 
 namespace bw::game::test {
 namespace {
 
-class Intro : public ::testing::Test {
+class Intro : public ShippedGameplay {
 protected:
-    Intro() {
-        RegisterEngineBehaviours();
-        RegisterGameBehaviours();
-        engine.AddSystem(std::make_unique<Input>(script));
-        UiSystem::Of(engine).SetScreenSize({1280, 800});
-        StoreService::Install(engine, std::make_unique<MemoryStore>());
-        AddGameScenes(engine.scenes());
-        SceneObject& kept = engine.CreateObject("Kept");
-        data = &kept.Add<DataManager>();
-        kept.KeepAcrossSceneLoads();
-    }
     /// The shipped gameplay scene in `mode`, its intro playing.
-    void LoadShipped(GameMode mode) {
-        data->gameData.GameMode(mode);
-        engine.scenes().LoadAsync(kGameplayScene);
-        engine.RunFrames(2, Clock::kHeadlessFrameSeconds);
-        ASSERT_TRUE(GameManager::instance);
+    void Load(GameMode mode) {
+        LoadShipped(mode);
         ASSERT_FALSE(Game().islevelSpawned) << "the intro plays first";
     }
-    GameManager& Game() { return *GameManager::instance; }
     SceneObject& Find(const std::string& name) {
         SceneObject* found = engine.FindObject(name);
         EXPECT_NE(found, nullptr) << name;
         return *found;
-    }
-    void TapSkip() {
-        const Vec2 at = UiRect::ScreenRectOf(*Find("IntroUI").FindChild("Skip")).Center();
-        script.TouchDown(0, at);
-        engine.RunFrame(Clock::kHeadlessFrameSeconds);
-        script.TouchUp(0, at);
-        engine.RunFrames(2, Clock::kHeadlessFrameSeconds);
     }
     SceneObject& Spawn(const std::string& text) {
         std::string error;
@@ -67,10 +37,6 @@ protected:
         EXPECT_TRUE(document) << error;
         return *engine.Instantiate(*document);
     }
-
-    ScriptedInput script;
-    Engine engine;
-    DataManager* data = nullptr;
 };
 
 TEST_F(Intro, ASweepOfOnePathFlashesOnceSweepsAndFinishes) {
@@ -99,7 +65,7 @@ TEST_F(Intro, ASweepOfOnePathFlashesOnceSweepsAndFinishes) {
 }
 
 TEST_F(Intro, SkippingTheSweepStartsTheLevelAtOnceAndItsLaterEndIsIgnored) {
-    LoadShipped(GameMode::SimpleStuntMode);
+    Load(GameMode::SimpleStuntMode);
     engine.RunFor(1.2);
     SceneObject& sweepCamera = Find("SweepCamera");
     LogCapture log;
@@ -120,7 +86,7 @@ TEST_F(Intro, SkippingTheSweepStartsTheLevelAtOnceAndItsLaterEndIsIgnored) {
 }
 
 TEST_F(Intro, SkippingTheCargoPlaneOnItsSecondLegSetsTheCarsFreeAndTheirFinalSkipIsIgnored) {
-    LoadShipped(GameMode::GTStuntMode);
+    Load(GameMode::GTStuntMode);
     engine.RunFor(4);  // the first leg takes 3 s
     SceneObject& car1 = Find("IntroGT").Get<CutScene3>()->car1->object();
     ASSERT_NE(car1.Parent(), nullptr) << "still in the plane";
@@ -138,7 +104,7 @@ TEST_F(Intro, SkippingTheCargoPlaneOnItsSecondLegSetsTheCarsFreeAndTheirFinalSki
 }
 
 TEST_F(Intro, TheAirlinerStartsTheLevelOnceItsDoorIsOpen) {
-    LoadShipped(GameMode::Parking);
+    Load(GameMode::Parking);
     engine.RunFor(12);
     EXPECT_FALSE(Game().islevelSpawned) << "the landing alone never hands over";
     engine.RunFor(6);

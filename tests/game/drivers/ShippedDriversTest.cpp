@@ -3,74 +3,34 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 
 #include "engine/character/Animator.h"
 #include "engine/character/HumanoidMotor.h"
-#include "engine/input/Input.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/store/MemoryStore.h"
-#include "engine/store/StoreService.h"
 #include "engine/ui/UiButton.h"
-#include "engine/ui/UiRect.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/vehicle/VehicleController.h"
-#include "game/app/BuildList.h"
-#include "game/app/RegisterBehaviours.h"
 #include "game/drivers/CarDoor.h"
 #include "game/drivers/CharcterSelection.h"
 #include "game/gameplay/CarsContainer.h"
-#include "game/gameplay/GameManager.h"
-#include "game/state/DataManager.h"
+#include "tests/support/ShippedGameplay.h"
 
 namespace bw::game::test {
 namespace {
 
-class ShippedDrivers : public ::testing::Test {
+class ShippedDrivers : public ShippedGameplay {
 protected:
-    ShippedDrivers() {
-        RegisterEngineBehaviours();
-        RegisterGameBehaviours();
-        engine.AddSystem(std::make_unique<Input>(script));
-        UiSystem::Of(engine).SetScreenSize({1280, 800});
-        StoreService::Install(engine, std::make_unique<MemoryStore>());
-        AddGameScenes(engine.scenes());
-        SceneObject& kept = engine.CreateObject("Kept");
-        data = &kept.Add<DataManager>();
-        kept.KeepAcrossSceneLoads();
-    }
-
+    /// The gameplay scene in `mode`, its intro skipped with its button: the line-up starts.
     void Load(GameMode mode) {
-        data->gameData.GameMode(mode);
-        engine.scenes().LoadAsync(kGameplayScene);
-        engine.RunFrames(2, Clock::kHeadlessFrameSeconds);
-        ASSERT_TRUE(GameManager::instance);
+        LoadShipped(mode);
         ASSERT_TRUE(Game().charcterSelection);
-        // The intro first: skipped with its button.
-        const SceneObject* intro = engine.FindObject("IntroUI");
-        ASSERT_NE(intro, nullptr);
-        Tap(*intro->FindChild("Skip"));
+        TapSkip();
         ASSERT_TRUE(Game().islevelSpawned);
     }
-    GameManager& Game() { return *GameManager::instance; }
     CharcterSelection& Selection() { return *Game().charcterSelection; }
     void Tap(const Handle<UiButton>& button) {
         ASSERT_TRUE(button);
-        Tap(button->object());
+        ShippedGameplay::Tap(button->object());
     }
-    void Tap(const SceneObject& element) {
-        ASSERT_TRUE(element.ActiveInHierarchy()) << element.name;
-        const Vec2 at = UiRect::ScreenRectOf(element).Center();
-        script.TouchDown(0, at);
-        engine.RunFrame(Clock::kHeadlessFrameSeconds);
-        script.TouchUp(0, at);
-        engine.RunFrames(2, Clock::kHeadlessFrameSeconds);
-    }
-
-    ScriptedInput script;
-    Engine engine;
-    DataManager* data = nullptr;
 };
 
 TEST_F(ShippedDrivers, EveryModeHasALineOfAtLeastFourDriversWithACameraPositionEach) {
