@@ -19,9 +19,7 @@
 namespace bw::game {
 namespace {
 
-bool IsUp(const Handle<SceneObject>& panel) {
-    return panel && panel->ActiveInHierarchy();
-}
+bool IsUp(const Handle<SceneObject>& panel) { return panel && panel->ActiveInHierarchy(); }
 
 // Positions in the log read back bit for bit: the determinism check compares them.
 std::string Exact(Vec3 v) {
@@ -32,9 +30,7 @@ std::string Exact(Vec3 v) {
 
 }  // namespace
 
-void Autoplay::OnCreated() {
-    object().KeepAcrossSceneLoads();
-}
+void Autoplay::OnCreated() { object().KeepAcrossSceneLoads(); }
 
 void Autoplay::OnFrame() {
     if (finished_) return;
@@ -111,8 +107,7 @@ void Autoplay::StartDriving(GameManager& game) {
 void Autoplay::LeaveRatingPopup(GameManager& game) {
     RateusPopup* popup = game.rateusPanel.Get();
     if (!popup || !popup->object().ActiveInHierarchy()) return;
-    if (UiButton* close = popup->hideButton.Get(); close && close->object().ActiveInHierarchy())
-        close->clicked.Raise();
+    if (UiButton* close = popup->hideButton.Get(); close && close->object().ActiveInHierarchy()) close->clicked.Raise();
 }
 
 void Autoplay::Complete(GameManager& game) {
@@ -120,8 +115,7 @@ void Autoplay::Complete(GameManager& game) {
         ++completed_;
         completeSeenAt_ = clock().RealTime();
         const long frames = clock().FrameCount() - levelStartFrame_;
-        Log::Info("autoplay: completed " + LevelName(game) + " after " + std::to_string(frames) +
-                  " frames, car at " +
+        Log::Info("autoplay: completed " + LevelName(game) + " after " + std::to_string(frames) + " frames, car at " +
                   Exact(game.carControl ? game.carControl->transform().Position() : Vec3{}));
         if (completed_ >= levelsToPlay) Finish();
         return;
@@ -139,8 +133,7 @@ void Autoplay::Complete(GameManager& game) {
 
 void Autoplay::Fail(const std::string& why) {
     const GameManager* game = driven_.Get();
-    const std::string level =
-        game ? LevelName(*game) : "the level after " + std::to_string(completed_) + " completed";
+    const std::string level = game ? LevelName(*game) : "the level after " + std::to_string(completed_) + " completed";
     failed_.push_back(level);
     Log::Error("autoplay: " + level + " not completed: " + why + ", car at " +
                Exact(game && game->carControl ? game->carControl->transform().Position() : Vec3{}));
