@@ -137,6 +137,31 @@ TEST_F(Boarding, InRaceModeTheBoardedCarWaitsForTheRaceStart) {
     EXPECT_EQ(raceStarts, 1);
 }
 
+TEST_F(Boarding, InRaceModeWithNoRaceStartListeningTheCarIsDrivenAtOnce) {
+    ManagerFields().erase("characterGroupSimpleMode");
+    ManagerFields()["characterGroupMultiplayer"] = "drivers";
+    CreateDataManager().gameData.GameMode(GameMode::multiplayer);
+    ASSERT_TRUE(LoadGameplay());
+    engine.RunFor(1.2);
+    Press("Select");
+    TapKey(Key::P);
+    ASSERT_TRUE(RunUntil([&] { return Figure(1).Get<Animator>()->GetBool("Sit"); }, kWalkLimitSeconds));
+    engine.RunFor(3.1);
+    VehicleController& car = *CarAt("multiplayerCarSpawnPos", 4)->Get<VehicleController>();
+    EXPECT_NE(car.CurrentEngineState(), EngineState::Off) << "not left waiting for a start that never comes";
+    EXPECT_TRUE(Shown(Object("DrivingScreen")));
+}
+
+TEST_F(Boarding, AnAreaWhoseCarNeverCameIgnoresTheDriver) {
+    ManagerFields()["car3Id"] = 99;  // not in the car list: spawn point 3 stays empty
+    ASSERT_TRUE(LoadGameplay(true));
+    engine.RunFor(1.2);
+    Press("Select");
+    HoldKey(Key::W, 2.5);
+    EXPECT_FALSE(Object("Drive").ActiveSelf()) << "nothing to board here";
+    EXPECT_EQ(Manager().carControl.Get(), &CarOf(4)) << "the current car stays";
+}
+
 TEST_F(Boarding, ACarWithoutADoorIsBoardedAllTheSame) {
     UseCarsWithoutDoors();
     LoadAndSelectFirstDriver();
