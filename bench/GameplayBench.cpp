@@ -1,6 +1,8 @@
 // The shipped gameplay scene, headless and without a renderer: the wall time of its load (the
-// scene document, the level and car lists, InitGamePlay placing the level and four cars) and of
-// one frame while the player's car drives the level's route. Modes and levels are arguments.
+// scene document, the level and car lists, the mode's intro, InitGamePlay placing the level and four
+// cars as the intro's end calls it, and the next frame: the walk area's navigation mesh and the
+// driver line-up's start), of one frame while the line dances and one driver walks to its car, and
+// of one frame while the player's car drives the level's route. Modes and levels are arguments.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,6 +10,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/character/HumanoidMotor.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/StoreService.h"
 #include "engine/vehicle/AiDriver.h"
@@ -15,6 +19,7 @@
 #include "engine/vehicle/VehicleController.h"
 #include "game/app/BuildList.h"
 #include "game/app/RegisterBehaviours.h"
+#include "game/drivers/CharcterSelection.h"
 #include "game/gameplay/GameManager.h"
 #include "game/state/DataManager.h"
 
@@ -43,10 +48,19 @@ std::unique_ptr<Engine> EngineForLevel(int mode, int level) {
     return engine;
 }
 
-// The scene takes over at the end of the first frame; the controller starts the level in the next.
+// The scene takes over at the end of the first frame; the controller starts the intro (or, skipped,
+// the level) in the next.
 void LoadGameplay(Engine& engine) {
     engine.scenes().LoadAsync(kGameplayScene);
     engine.RunFrame(0);
+    engine.RunFrame(kFrameSeconds);
+}
+
+// The intro hands over at once, as its skip does; the frame after builds the navigation mesh and
+// starts the line-up.
+void LoadGameplayPastTheIntro(Engine& engine) {
+    LoadGameplay(engine);
+    GameManager::instance->InitGamePlay();
     engine.RunFrame(kFrameSeconds);
 }
 
@@ -56,7 +70,7 @@ void GameplaySceneLoad(benchmark::State& state) {
         state.PauseTiming();
         std::unique_ptr<Engine> engine = EngineForLevel(int(state.range(0)), int(state.range(1)));
         state.ResumeTiming();
-        LoadGameplay(*engine);
+        LoadGameplayPastTheIntro(*engine);
         benchmark::DoNotOptimize(GameManager::instance->lvl.Get());
         state.PauseTiming();
         engine.reset();
@@ -64,10 +78,28 @@ void GameplaySceneLoad(benchmark::State& state) {
     }
 }
 
+void GameplayFrameLineUpAndWalk(benchmark::State& state) {
+    Log::SetEnabled(false);
+    std::unique_ptr<Engine> engine = EngineForLevel(int(state.range(0)), int(state.range(1)));
+    LoadGameplayPastTheIntro(*engine);
+    CharcterSelection* selection = GameManager::instance->charcterSelection.Get();
+    if (!selection) {
+        state.SkipWithError("the scene has no driver selection");
+        return;
+    }
+    for (int frame = 0; frame < 90; ++frame) engine->RunFrame(kFrameSeconds);  // the first glide
+    selection->EnableAutoNavigateCharachter();  // driver 0 walks to the fourth car; the others dance on
+    engine->RunFrame(kFrameSeconds);
+    for (auto _ : state) engine->RunFrame(kFrameSeconds);
+    state.counters["seated"] = selection->Driver() && !selection->Driver()->object().Get<NavAgent>()->IsEnabled();
+}
+
 void GameplayFrameDriving(benchmark::State& state) {
     Log::SetEnabled(false);
     std::unique_ptr<Engine> engine = EngineForLevel(int(state.range(0)), int(state.range(1)));
+    GameManager::skipIntroAndDriversForRun = true;  // in the car at once
     LoadGameplay(*engine);
+    GameManager::skipIntroAndDriversForRun = false;
     GameManager& game = *GameManager::instance;
     SceneObject* route = game.lvl ? game.lvl->FindChild("Route") : nullptr;
     AiWaypointPath* path = route ? route->Get<AiWaypointPath>() : nullptr;
@@ -81,6 +113,8 @@ void GameplayFrameDriving(benchmark::State& state) {
 }
 
 BENCHMARK(GameplaySceneLoad)->Args({0, 0})->Args({1, 3})->Args({3, 2})->Unit(benchmark::kMillisecond);
+// 2 s of the walk: the driver is still on its way at the end.
+BENCHMARK(GameplayFrameLineUpAndWalk)->Args({0, 0})->Iterations(120)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GameplayFrameDriving)->Args({0, 0})->Args({1, 3})->Iterations(1800)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -66,7 +66,10 @@ void Animator::OnAfterFrame() {
     walkPhase_ = std::fmod(walkPhase_ + metres / strideLength, 1.0f);
     if (walkPhase_ < 0) walkPhase_ += 1.0f;
 
-    if (!drivesObject) return;
+    if (!drivesObject) {
+        if (rootStepped.HasListeners()) rootStepped.Raise();
+        return;
+    }
     transform().Translate(stepMovement_);
     transform().SetRotation(stepTurn_ * transform().Rotation());
 }

@@ -12,6 +12,7 @@
 #include "engine/character/AnimatorParameters.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldTable.h"
+#include "engine/core/Notification.h"
 #include "engine/core/math/Quat.h"
 #include "engine/core/math/Vec3.h"
 
@@ -29,6 +30,10 @@ public:
     float strideLength = 1.4f;        // metres walked in one whole walk cycle (two steps)
     int layerCount = 1;               // layers 0..layerCount-1; the base layer 0 starts at weight 1, others 0
     bool drivesObject = false;     // moves the object by its step every frame
+
+    /// Raised after each root step that is left to others to apply (drivesObject false), so they
+    /// can take StepMovement in the frame it was made.
+    Notification<> rootStepped;
 
     static void Describe(FieldTable<Animator>& t) {
         t.Field("walkSpeed", &Animator::walkSpeed);

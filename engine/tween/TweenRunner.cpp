@@ -25,20 +25,20 @@ void TweenRunner::Play(std::shared_ptr<Motion> motion) {
 }
 
 template <class Target>
-void TweenRunner::StopAll(const Target& target, bool jumpToEnd) {
+int TweenRunner::StopAll(const Target& target, bool jumpToEnd) {
     const size_t count = motions_.size();
+    int stopped = 0;
     for (size_t i = 0; i < count; ++i) {
         Motion* m = motions_[i].get();  // the vector may grow in a callback; the motion stays put
-        if (PlaysOnItsOwn(*m) && m->BelongsTo(target)) m->Stop(jumpToEnd);
+        if (!PlaysOnItsOwn(*m) || !m->BelongsTo(target)) continue;
+        m->Stop(jumpToEnd);
+        ++stopped;
     }
+    return stopped;
 }
 
-void TweenRunner::StopAllOf(const SceneObject& object, bool jumpToEnd) {
-    StopAll(object, jumpToEnd);
-}
-void TweenRunner::StopAllOf(const Behaviour& behaviour, bool jumpToEnd) {
-    StopAll(behaviour, jumpToEnd);
-}
+int TweenRunner::StopAllOf(const SceneObject& object, bool jumpToEnd) { return StopAll(object, jumpToEnd); }
+int TweenRunner::StopAllOf(const Behaviour& behaviour, bool jumpToEnd) { return StopAll(behaviour, jumpToEnd); }
 
 size_t TweenRunner::PlayingCount() const {
     return size_t(

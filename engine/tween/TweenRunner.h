@@ -23,8 +23,9 @@ public:
     /// Plays `motion` on its own from the next Animate that follows this frame.
     void Play(std::shared_ptr<Motion> motion);
     /// Stops every tween and sequence of the object (or of its behaviours) / of the behaviour.
-    void StopAllOf(const SceneObject& object, bool jumpToEnd);
-    void StopAllOf(const Behaviour& behaviour, bool jumpToEnd);
+    /// Each returns how many it stopped.
+    int StopAllOf(const SceneObject& object, bool jumpToEnd);
+    int StopAllOf(const Behaviour& behaviour, bool jumpToEnd);
     /// Tweens and sequences playing on their own (those inside a sequence count with it).
     size_t PlayingCount() const;
 
@@ -32,7 +33,7 @@ public:
 
 private:
     template <class Target>
-    void StopAll(const Target& target, bool jumpToEnd);
+    int StopAll(const Target& target, bool jumpToEnd);
 
     const Clock& clock_;
     // Walked by index up to the count at the start of a walk: callbacks may add to it meanwhile.

@@ -129,16 +129,16 @@ Sequence Tweens::NewSequence() {
     return Sequence(std::move(timeline));
 }
 
-void Tweens::StopAllOf(const SceneObject& object, bool jumpToEnd) {
-    if (auto* runner = object.engine().GetSystem<TweenRunner>()) runner->StopAllOf(object, jumpToEnd);
+int Tweens::StopAllOf(const SceneObject& object, bool jumpToEnd) {
+    auto* runner = object.engine().GetSystem<TweenRunner>();
+    return runner ? runner->StopAllOf(object, jumpToEnd) : 0;
 }
 
-void Tweens::StopAllOf(const Transform& transform, bool jumpToEnd) {
-    StopAllOf(transform.object(), jumpToEnd);
-}
+int Tweens::StopAllOf(const Transform& transform, bool jumpToEnd) { return StopAllOf(transform.object(), jumpToEnd); }
 
-void Tweens::StopAllOf(const Behaviour& behaviour, bool jumpToEnd) {
-    if (auto* runner = behaviour.engine().GetSystem<TweenRunner>()) runner->StopAllOf(behaviour, jumpToEnd);
+int Tweens::StopAllOf(const Behaviour& behaviour, bool jumpToEnd) {
+    auto* runner = behaviour.engine().GetSystem<TweenRunner>();
+    return runner ? runner->StopAllOf(behaviour, jumpToEnd) : 0;
 }
 
 }  // namespace bw

@@ -56,11 +56,12 @@ public:
     static Sequence NewSequence();
 
     /// Stops every playing tween of the object, its transform or its behaviours, or owned by any of
-    /// them, and every sequence holding one; see MotionHandle::Stop for `jumpToEnd`.
-    static void StopAllOf(const SceneObject& object, bool jumpToEnd = false);
-    static void StopAllOf(const Transform& transform, bool jumpToEnd = false);
+    /// them, and every sequence holding one; see MotionHandle::Stop for `jumpToEnd`. Each returns
+    /// how many it stopped.
+    static int StopAllOf(const SceneObject& object, bool jumpToEnd = false);
+    static int StopAllOf(const Transform& transform, bool jumpToEnd = false);
     /// Stops the tweens of (or owned by) this behaviour only.
-    static void StopAllOf(const Behaviour& behaviour, bool jumpToEnd = false);
+    static int StopAllOf(const Behaviour& behaviour, bool jumpToEnd = false);
 
 private:
     static Tween Fade(const Behaviour& life, OpacityTarget& target, float opacity, float seconds);

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiButtonAction.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSlider.h"
@@ -19,6 +20,7 @@ void RegisterUiBehaviours() {
     ComponentRegistry::Register<UiImage>();
     ComponentRegistry::Register<UiText>();
     ComponentRegistry::Register<UiButton>();
+    ComponentRegistry::Register<UiButtonAction>();
     ComponentRegistry::Register<UiSlider>();
     ComponentRegistry::Register<UiTextInput>();
 }

@@ -38,9 +38,14 @@ void Autoplay::OnFrame() {
     if (clock().RealTime() - levelStartSeconds_ > levelTimeLimitSeconds) return Fail("out of time");
     CloseFullScreenAd();
     GameManager* game = GameManager::instance.Get();
-    if (!game || !game->islevelSpawned) return;
-    if (game != driven_.Get()) StartDriving(*game);
+    if (!game) return;
+    if (game != driven_.Get()) BeginLevel(*game);
+    if (!game->islevelSpawned) {
+        if (const std::string stuck = intro_->Step(engine(), clock()); !stuck.empty()) Fail(stuck);
+        return;
+    }
     if (finished_ || nextPressed_) return;
+    if (!driver_) return Board(*game);
     if (IsUp(game->wastedPanelObj) || IsUp(game->lvlFailPanelObj)) return Fail("the level failed");
     HandSteeringToTheAssist(*game);
     LeaveRatingPopup(*game);
@@ -66,12 +71,31 @@ void Autoplay::HandSteeringToTheAssist(GameManager& game) {
     driver->SetEnabled(!assistSteers);  // a disabled driver lets go of every pedal
 }
 
-void Autoplay::StartDriving(GameManager& game) {
+void Autoplay::BeginLevel(GameManager& game) {
     driven_ = &game;
+    driver_ = nullptr;
     nextPressed_ = false;
     completeSeenAt_ = -1;
     levelStartSeconds_ = clock().RealTime();
     levelStartFrame_ = clock().FrameCount();
+    // Every other intro is skipped; a different driver from level to level, so every place in the
+    // line gets picked.
+    intro_.emplace(hands, completed_ % 2 == 1);
+    boarding_.emplace(hands, completed_);
+}
+
+void Autoplay::Board(GameManager& game) {
+    const std::string stuck = boarding_->Step(game, clock());
+    if (!stuck.empty()) return Fail(stuck);
+    if (!boarding_->Done()) return;
+    if (boarding_->Boarded())
+        Log::Info("autoplay: boarded " + LevelName(game) + " after " +
+                  std::to_string(clock().FrameCount() - levelStartFrame_) + " frames, the intro " +
+                  (intro_->Skips() ? "skipped" : "watched"));
+    StartDriving(game);
+}
+
+void Autoplay::StartDriving(GameManager& game) {
     SceneObject* route = game.lvl ? game.lvl->FindChild(kRouteName) : nullptr;
     AiWaypointPath* path = route ? route->Get<AiWaypointPath>() : nullptr;
     if (!path || !game.carControl) return Fail("no route to drive or no car");

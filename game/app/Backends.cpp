@@ -4,7 +4,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/platform/DesktopServices.h"
 #include "engine/platform/RecordingServices.h"
 #include "engine/render/GlRenderer.h"
@@ -13,10 +12,13 @@
 #include "engine/render/SurfacelessGlContext.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UiSystem.h"
+#include "game/app/InputWithScript.h"
 
 namespace bw::game {
 
 Backends::~Backends() = default;
+
+ScriptedInput& Backends::Script() const { return input_->Script(); }
 
 std::unique_ptr<Backends> Backends::Open(Engine& engine, const CommandLine& commandLine) {
     std::unique_ptr<Backends> backends(new Backends());
@@ -38,7 +40,8 @@ void Backends::OpenWindow(Engine& engine) {
         return;
     }
     auto& services = engine.AddSystem(std::make_unique<DesktopServices>());
-    auto devices = std::make_unique<SdlInputSource>(window.get(), [&services] { services.Quit(); });
+    auto devices = std::make_unique<InputWithScript>(
+        std::make_unique<SdlInputSource>(window.get(), [&services] { services.Quit(); }));
     // Input is the first system: a frame's input is settled before anything else runs.
     engine.AddSystem(std::make_unique<Input>(*devices));
     window->Follow(services);
@@ -57,7 +60,7 @@ void Backends::OpenWindow(Engine& engine) {
 }
 
 void Backends::OpenHeadless(Engine& engine, bool wantsPictures) {
-    auto script = std::make_unique<ScriptedInput>();
+    auto script = std::make_unique<InputWithScript>(nullptr);
     engine.AddSystem(std::make_unique<Input>(*script));
     input_ = std::move(script);
     services_ = &engine.AddSystem(std::make_unique<RecordingServices>());

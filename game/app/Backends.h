@@ -11,10 +11,12 @@ namespace bw {
 class AppServices;
 class Engine;
 class GlSurface;
-class InputSource;
+class ScriptedInput;
 }  // namespace bw
 
 namespace bw::game {
+
+class InputWithScript;
 
 class Backends {
 public:
@@ -25,13 +27,15 @@ public:
     AppServices& Services() const { return *services_; }
     /// False when the run drives its clock by exact steps (headless, or a window that could not open).
     bool RealTime() const { return realTime_; }
+    /// Events written here reach the game after the devices' own, as a player's would.
+    ScriptedInput& Script() const;
 
 private:
     Backends() = default;
     void OpenWindow(Engine& engine);
     void OpenHeadless(Engine& engine, bool wantsPictures);
 
-    std::unique_ptr<InputSource> input_;
+    std::unique_ptr<InputWithScript> input_;
     std::unique_ptr<GlSurface> surface_;  // the window or the offscreen context the renderer draws into
     AppServices* services_ = nullptr;
     bool realTime_ = false;

@@ -34,6 +34,7 @@ const char* CommandLine::Usage() {
            "1)\n"
            "  --show-fps         show the frame-rate read-out from the start (F3 switches it)\n"
            "  --promo-server URL the promotion server, e.g. http://127.0.0.1:8765 (default: none)\n"
+           "  --skip-intro-and-drivers  start every level in the car: no intro, no driver selection\n"
            "  --help             this text\n";
 }
 
@@ -54,6 +55,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.headless = true;
         } else if (a == "--autoplay") {
             cl.autoplay = true;
+        } else if (a == "--skip-intro-and-drivers") {
+            cl.skipIntroAndDrivers = true;
         } else if (a == "--levels") {
             if (!value(v)) return std::nullopt;
             if (!ParseNumber(v, cl.levels) || cl.levels < 1) {

@@ -23,6 +23,7 @@ struct CommandLine {
     int levels = 1;                 // with autoplay: how many levels in a row
     bool showFps = false;           // the frame-rate read-out is on from the start
     std::string promoServer;  // the promotion server's address (http or https); empty: the service's setting
+    bool skipIntroAndDrivers = false;  // every level starts in the car: no intro, no driver selection
 
     /// nullopt and `error` set when the arguments are not understood.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -10,6 +10,8 @@
 #include "game/ads/RegisterAdsBehaviours.h"
 #include "game/audio/RegisterAudioManagerBehaviours.h"
 #include "game/cameras/RegisterCameraBehaviours.h"
+#include "game/cutscenes/RegisterCutsceneBehaviours.h"
+#include "game/drivers/RegisterDriversBehaviours.h"
 #include "game/effects/RegisterEffectsBehaviours.h"
 #include "game/gameplay/RegisterGameplayBehaviours.h"
 #include "game/menus/RegisterMenuBehaviours.h"
@@ -43,6 +45,8 @@ void RegisterGameBehaviours() {
     RegisterEffectsBehaviours();
     RegisterQualityBehaviours();
     RegisterPromotionBehaviours();
+    RegisterDriversBehaviours();
+    RegisterCutsceneBehaviours();
 }
 
 }  // namespace bw::game

@@ -19,6 +19,7 @@
 #include "game/app/BuildList.h"
 #include "game/app/RegisterBehaviours.h"
 #include "game/app/StartingLevel.h"
+#include "game/gameplay/GameManager.h"
 #include "game/promotions/UTM_Class.h"
 #include "game/quality/FPSDebug.h"
 
@@ -79,10 +80,12 @@ int Runner::Run() {
     UTM_Class::commandLineServer = commandLine_.promoServer;
     if (commandLine_.mode) StoreStartingLevel(engine, GameMode(*commandLine_.mode), commandLine_.level.value_or(0));
     AddGameScenes(engine.scenes());
+    GameManager::skipIntroAndDriversForRun = commandLine_.skipIntroAndDrivers;
     Handle<Autoplay> autoplay;
     if (commandLine_.autoplay) {
         autoplay = &engine.CreateObject("Autoplay").Add<Autoplay>();
         autoplay->levelsToPlay = commandLine_.levels;
+        autoplay->hands = &backends->Script();
     }
 
     if (!StartFirstScene(engine, commandLine_)) {

@@ -20,6 +20,7 @@
 #include "engine/vehicle/VehicleSettings.h"
 #include "game/ads/AdsController.h"
 #include "game/audio/AudioManager.h"
+#include "game/drivers/CharcterSelection.h"
 #include "game/effects/FlashImage.h"
 #include "game/effects/TextAnimation.h"
 #include "game/gameplay/CarsContainer.h"
@@ -45,6 +46,7 @@ void GameManager::Describe(FieldTable<GameManager>& t) {
     t.Field("cutsceneObjMode2", &GameManager::cutsceneObjMode2);
     t.Field("cutsceneObjMode3", &GameManager::cutsceneObjMode3);
     t.Field("cutsceneObjMode4", &GameManager::cutsceneObjMode4);
+    t.Field("charcterSelection", &GameManager::charcterSelection);
     t.Field("characterGroupSimpleMode", &GameManager::characterGroupSimpleMode);
     t.Field("characterGroupGtMode", &GameManager::characterGroupGtMode);
     t.Field("characterGroupMultiplayer", &GameManager::characterGroupMultiplayer);
@@ -101,6 +103,7 @@ void GameManager::OnCreated() {
 }
 
 void GameManager::OnFirstFrame() {
+    if (skipIntroAndDriversForRun) skipCharSelection = true;
     islevelSpawned = false;
     islevelPaused = false;
     if (pauseSceneBtn) pauseSceneBtn->clicked.Attach(this, &GameManager::ShowPausePanel);

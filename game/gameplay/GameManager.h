@@ -2,7 +2,8 @@
 // The controller of the gameplay scene, one per scene load. At the scene's first frame it reads
 // the saved mode, level number and the garage's four cars, sets gravity and the banners, and goes
 // on to InitGamePlay (or lets the mode's intro call it): the level is made from the mode's list, the
-// four cars are placed at the mode's spawn points, and the driving starts. While the player drives,
+// four cars are placed at the mode's spawn points, and the driver selection opens (or, skipped,
+// the fourth car is driven at once). While the player drives,
 // the level's volumes call its operations (checkpoint sign, wrong-way warning, drowning, coins), and
 // every frame it tunes the on-screen buttons to the car's speed.
 #include <memory>
@@ -38,6 +39,7 @@ namespace bw::game {
 
 class CarAutoSteeringAngle;
 class CarsContainer;
+class CharcterSelection;
 class FlashImage;
 class LevelsContainer;
 class MPLevel;
@@ -54,6 +56,7 @@ public:
     Handle<DrivingButtons> drivingButtons;     // the on-screen driving buttons
     std::shared_ptr<Template> cutsceneObjMode1, cutsceneObjMode2, cutsceneObjMode3, cutsceneObjMode4;
     Handle<CarAutoSteeringAngle> autoSteering;  // working: the steering assist of the current car
+    Handle<CharcterSelection> charcterSelection;  // the driver line-up and the boarding
     Handle<SceneObject> characterGroupSimpleMode, characterGroupGtMode, characterGroupMultiplayer;
     Handle<Transform> simpleModeCarsSpawnGroupTransform;  // holds the car spawn points
 
@@ -61,6 +64,9 @@ public:
     static inline Notification<> OnLevelComplete;
 
     bool skipCharSelection = false;  // no intro, no driver selection: the fourth car is driven at once
+    /// For a whole run (the command line's --skip-intro-and-drivers): every level starts as if
+    /// skipCharSelection were authored on.
+    static inline bool skipIntroAndDriversForRun = false;
     Handle<Atmosphere> seaSkybox;    // the sky every level gets
     Handle<SceneObject> seawaterLayerObj;
     Handle<SceneObject> characterSelectionCamera;
@@ -103,7 +109,7 @@ public:
 
     static void Describe(FieldTable<GameManager>& t);
 
-    /// Makes the level and the cars and starts the driving; runs once per scene, whoever calls first.
+    /// Makes the level and the cars and opens the driver selection; runs once per scene, whoever calls first.
     void InitGamePlay();
     /// Makes this car the current one, with its steering assist (the car areas call it).
     void MakeCurrent(VehicleController* car);
@@ -162,6 +168,7 @@ private:
     void PlaceGroupsForRace();
     void SpawnCars();
     void StartDriving();
+    void OpenDriverSelection();
     void ShowSea();
     void KeepDriverGroupOfMode();
     void ReleaseMemoryByRemovingPrefabs();

@@ -11,6 +11,7 @@
 #include "engine/vehicle/CarCamera.h"
 #include "engine/vehicle/DrivingButtons.h"
 #include "engine/vehicle/VehicleController.h"
+#include "game/drivers/CharcterSelection.h"
 #include "game/gameplay/CarAreaTrigger.h"
 #include "game/gameplay/CarsContainer.h"
 #include "game/gameplay/GameManager.h"
@@ -31,10 +32,8 @@ void GameManager::InitGamePlay() {
     MakeCurrent(carControl.Get());
     if (skipCharSelection) {
         StartDriving();
-    } else if (characterSelectionCamera) {
-        // The driver selection takes over from here once it is part of the scene.
-        characterSelectionCamera->SetActive(true);
-        if (Camera* camera = characterSelectionCamera->Get<Camera>()) camera->SetEnabled(true);
+    } else {
+        OpenDriverSelection();
     }
     ShowSea();
     KeepDriverGroupOfMode();
@@ -129,6 +128,18 @@ void GameManager::StartDriving() {
     if (carCamera) carCamera->SetTarget(carControl->object());
     if (drivingButtons) drivingButtons->SetCar(carControl.Get());
     if (gameplayPanelObj) gameplayPanelObj->SetActive(true);
+    if (CharcterSelection* selection = charcterSelection.Get()) {
+        if (selection->cameraTransform) selection->cameraTransform->object().SetActive(false);
+        selection->HideAllRemainCharchtes(-1);
+    }
+}
+
+void GameManager::OpenDriverSelection() {
+    if (charcterSelection) charcterSelection->object().SetActive(true);
+    if (characterSelectionCamera) {
+        characterSelectionCamera->SetActive(true);
+        if (Camera* camera = characterSelectionCamera->Get<Camera>()) camera->SetEnabled(true);
+    }
 }
 
 void GameManager::ShowSea() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The game's own autoplay drives shipped levels headless, as a player would.
 
-  playthrough.py GAME ASSETS --mode M     every level of mode M in a row, from the first
+  playthrough.py GAME ASSETS --mode M     every level of mode M in a row, from the first, each one
+                                          boarded through the driver line-up
   playthrough.py GAME ASSETS --twice M L  level L of mode M twice: the same frames and car position
 
 A level the autoplay cannot finish within its time is a content bug: fix the level or its route.
@@ -22,6 +23,7 @@ LEVEL_LISTS = {0: "levels/simple-stunt.json", 1: "levels/gt-stunt.json", 2: "lev
 UNLOCKED_KEYS = {0: "campunlocklvl", 1: " survUnlockLvl", 2: "multiplayerunlockedlevel", 3: "parkingunlockedlevel"}
 FRAMES_PER_SECOND = 60
 LEVEL_SECONDS = 150  # simulated seconds a level may take
+BOARDED = re.compile(r"autoplay: boarded mode (\d+) level (\d+) after")
 COMPLETED = re.compile(r"autoplay: completed mode (\d+) level (\d+) after (\d+) frames, car at (\(.*\))")
 
 
@@ -77,6 +79,9 @@ def play_mode(game, assets, mode):
         problems.append(f"exit code {code}: " + ("; ".join(failed) or "no autoplay error logged"))
     if [level for _, level, _, _ in done] != list(range(count)):
         problems.append(f"completed levels {[level for _, level, _, _ in done]}, expected 0..{count - 1}")
+    boarded = [int(m[2]) for m in BOARDED.finditer(log)]
+    if boarded != list(range(count)):
+        problems.append(f"levels boarded through the driver selection {boarded}, expected 0..{count - 1}")
     slow = [level for _, level, frames, _ in done if frames > LEVEL_SECONDS * FRAMES_PER_SECOND]
     if slow:
         problems.append(f"levels over {LEVEL_SECONDS} simulated s: {slow}")

@@ -6,7 +6,9 @@ disabled: the game enables the one the player drives) and the game's PlayerCar, 
 ParkingHandler, the steering assist CarAutoSteeringAngle (authored disabled) and CarFlip. The
 body's visual parts lie under "Model"; "StuntModel", a second copy of them authored inactive, is
 what a flip ramp rolls while "Model" is hidden. Its origin is on the ground under its centre and it
-faces +Z."""
+faces +Z. A door on the left swings about its front edge (CarDoor); beside it, at GET_IN, is the
+point a driver walks to before it gets in; the gameplay scene puts each spawn point's seat volume
+there too."""
 import math
 from dataclasses import dataclass
 
@@ -16,6 +18,8 @@ import meshes
 from scene import box_collider, component, obj, renderer
 
 GRAVITY = 9.81
+GET_IN = (-1.6, 0.0, 0.3)  # car-local metres beside the driver's door, the same for every car
+DOOR_LENGTH = 1.0
 SAG_METRES = 0.08  # how far each car settles on its springs
 
 
@@ -168,12 +172,21 @@ def _body_parts(car, lift=0.0):
             for surface in car_bodies.build(car.name, car.length, car.width)]
 
 
+def _door(car, lift=0.0, id=None):
+    """The driver's door: a panel hanging from a hinge at its front edge, just outside the body."""
+    height = car.roof - car.clearance - 0.15
+    hinge = (-car.width / 2 - 0.02, car.clearance + 0.08 + lift, GET_IN[2] + DOOR_LENGTH / 2)
+    return obj("Door", id=id, position=hinge, children=[
+        obj("Panel", position=(0, height / 2, -DOOR_LENGTH / 2), scale=(0.05, height, DOOR_LENGTH),
+            components=[renderer(meshes.BOX, _material(car, "paint"))])])
+
+
 def _stunt_model(car):
     """The copy of the body a flip rolls. Its origin sits halfway up the chassis, so the roll turns
     the body about its own middle rather than about the line where the tyres meet the road."""
     pivot = car.clearance + (car.roof - car.clearance) / 2
     return obj("StuntModel", id="stuntModel", active=False, position=(0, pivot, 0),
-               children=_body_parts(car, lift=-pivot))
+               children=_body_parts(car, lift=-pivot) + [_door(car, lift=-pivot)])
 
 
 def template(car):
@@ -197,7 +210,9 @@ def template(car):
         # Off until a level's assist volume hands it a path; from then on the car drives at full throttle.
         component("CarAutoSteeringAngle", enabled=False),
         component("CarFlip", {"carController": "controller", "target": "stuntModel", "carOrignalMesh": "model"}),
-    ], children=[obj("Model", id="model", children=_body_parts(car)), _stunt_model(car)] +
+        component("CarDoor", {"doorTransform": "door", "carGetInTrans": "getIn"}),
+    ], children=[obj("Model", id="model", children=_body_parts(car) + [_door(car, id="door")]), _stunt_model(car),
+                 obj("GetIn", id="getIn", position=GET_IN)] +
         [_wheel(car, *w) for w in WHEELS] + [
         obj("Sounds", id="sounds", children=[
             obj("Engine", components=[component("AudioSource", {"clip": "sounds/carengine.wav", "loop": True,

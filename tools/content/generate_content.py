@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Generates the game's content: the car templates and the car list, the level templates of the
-four modes and their level lists, and the meshes and materials they use.
+"""Generates the game's content: the car templates and the car list, the driver figures, the level
+templates of the four modes and their level lists, and the meshes and materials they use.
 
 Run from anywhere:  python3 tools/content/generate_content.py [--assets DIR] [--check]
 The output is deterministic: the same tables give the same bytes on every run. Only the Python
@@ -11,6 +11,7 @@ import os
 import sys
 
 import cars
+import drivers
 import level
 import levels
 import materials
@@ -28,6 +29,7 @@ def documents():
     car_documents = cars.documents()
     out.update(car_documents)
     out.update(rivals.documents(car_documents))
+    out.update(drivers.documents())
     for mode, table in levels.MODES.items():
         templates, curve_meshes = level.build_mode(mode, table, levels.REWARDS[mode])
         out.update(templates)

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the gameplay scene (assets/scenes/gameplay.json) and the floating-text template its
-text animation copies (assets/templates/ui/FloatingText.json).
+"""Writes the gameplay scene (assets/scenes/gameplay.json), the floating-text template its
+text animation copies (assets/templates/ui/FloatingText.json) and the four modes' intros
+(assets/templates/intros/, see intros.py).
 
 Run from anywhere:  python3 tools/scenes/gameplay_scene.py [--check]
 Every mode is played in this one scene: the GameManager makes the level from the mode's list and
@@ -14,13 +15,15 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "content"))
 import jsonout  # noqa: E402  (the content generator's deterministic JSON writer)
+from cars import GET_IN  # noqa: E402
+from drivers import LOOKS, template_path  # noqa: E402
+import intros  # noqa: E402
 from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, CENTRE, LEFT, RIGHT, TOP, TOP_LEFT, button, component,  # noqa: E402
                 fill_rect, image, label, obj, panel, rect, text)
 
 SCENE = "scenes/gameplay.json"
 FLOATING_TEXT = "templates/ui/FloatingText.json"
 
-MODES = (("Stunt", "Stunt"), ("GT", "GT"), ("Race", "Race"), ("Parking", "Parking"))  # (group, id prefix)
 SPAWN_X = (-7.5, -2.5, 2.5, 7.5)  # the fourth place is the player's car
 DECK_HEIGHT = 10
 SPAWN_LIFT = 0.6
@@ -36,12 +39,14 @@ GREY = "#546E7A"
 
 
 def game_manager():
-    spawn_ids = {group: [f"{prefix}Spawn{k}" for k in range(1, 5)] for group, prefix in MODES}
+    # Every mode's level starts on the same start deck, so the modes share its four spawn points:
+    # one car area and one seat volume per place, whatever the mode.
+    spawn_ids = [f"Spawn{k}" for k in range(1, 5)]
     fields = {
         "mainCamera": "mainCamera", "carCamera": "mainCamera", "drivingButtons": "drivingButtons",
         "characterGroupSimpleMode": "driversSimple", "characterGroupGtMode": "driversGt",
         "characterGroupMultiplayer": "driversRace", "simpleModeCarsSpawnGroupTransform": "spawnGroup",
-        "skipCharSelection": True, "seaSkybox": "seaSky", "seawaterLayerObj": "sea",
+        "skipCharSelection": False, "charcterSelection": "charcterSelection", "seaSkybox": "seaSky", "seawaterLayerObj": "sea",
         "characterSelectionCamera": "selectionCamera", "pauseSceneBtn": "pauseButton",
         "lvlCompletePanelObj": "levelCompletePanel", "lvlFailPanelObj": "levelFailPanel",
         "wastedPanelObj": "wastedPanel", "gameplayPanelObj": "gameplayPanel",
@@ -53,9 +58,11 @@ def game_manager():
         "careerLevelContainer": "levels/simple-stunt.json", "gtStuntLevelContainer": "levels/gt-stunt.json",
         "multiplayerLevelContainer": "levels/race.json", "ParkingLevelContainer": "levels/parking.json",
         "carsContainer": "cars/cars.json",
-        "carSpawnPos": spawn_ids["Stunt"], "gtModeCarSpawnPos": spawn_ids["GT"],
-        "multiplayerCarSpawnPos": spawn_ids["Race"], "ParkingCarSpawnPos": spawn_ids["Parking"],
-        "adLoadingTranstionObj": "adLoading"}
+        "carSpawnPos": spawn_ids, "gtModeCarSpawnPos": spawn_ids, "multiplayerCarSpawnPos": spawn_ids,
+        "ParkingCarSpawnPos": spawn_ids,
+        "adLoadingTranstionObj": "adLoading",
+        "cutsceneObjMode1": intros.PATHS[0], "cutsceneObjMode2": intros.PATHS[1],
+        "cutsceneObjMode3": intros.PATHS[2], "cutsceneObjMode4": intros.PATHS[3]}
     return obj("GameManager", [component("GameManager", fields)])
 
 
@@ -67,34 +74,109 @@ def world():
                                                 "fogStartMetres": 250, "fogEndMetres": 1400})],
             id="seaSky", active=False),
         obj("Sea", [component("SeaSurface")], id="sea", active=False),
-        obj("MainCamera", [component("Camera", {"fieldOfViewDegrees": 62, "farClip": 1500}),
+        # Cameras draw in rising depth, the highest on top: the walk, the selection, then driving.
+        obj("MainCamera", [component("Camera", {"fieldOfViewDegrees": 62, "farClip": 1500, "depth": 3}),
                            component("CarCamera", {"followDistance": 7, "followHeight": 2.6, "lookAtHeight": 1.1}),
                            component("CameraDrowning", {"seaSurfaceTransform": "sea"})],
             id="mainCamera", active=False, tag="MainCamera", position=[SPAWN_X[3], 13, -7]),
-        obj("CharacterSelectionCamera", [component("Camera", {"fieldOfViewDegrees": 60}, enabled=False)],
-            id="selectionCamera", active=False, position=[0, 14, -14], rotation=[18, 0, 0]),
+        obj("CharacterSelectionCamera", [component("Camera", {"fieldOfViewDegrees": 60, "depth": 2}, enabled=False)],
+            id="selectionCamera", active=False, position=[0, 14, -16], rotation=[18, 0, 0]),
         obj("DrivingButtons", [component("DrivingButtons")], id="drivingButtons"),
-        obj("DriversSimpleMode", id="driversSimple", active=False),
-        obj("DriversGtMode", id="driversGt", active=False),
-        obj("DriversRace", id="driversRace", active=False),
+        *[driver_line(group, id, looks) for group, id, looks in DRIVER_LINES],
+        character_selection(),
     ]
 
 
-def car_area(prefix, number):
-    """A spawn point: its car area (walking into it makes that car the current one) and the place
-    the car is put, a little above the deck."""
-    spawn = f"{prefix}Spawn{number}"
-    return obj(f"{prefix}Car{number}", [
+# --- the drivers ----------------------------------------------------------------------------------
+# Each line stands behind the parked cars, facing the selection camera, out of every car's area.
+LINE_X = (-4.5, -1.5, 1.5, 4.5)
+LINE_Z = -6.5
+DRIVER_LINES = (("DriversSimpleMode", "driversSimple", (0, 1, 2, 3)),
+                ("DriversGtMode", "driversGt", (4, 5, 6, 7)),
+                ("DriversRace", "driversRace", (2, 6, 7, 1)))
+CAMERA_BACK = 3.6  # metres in front of a driver, looking at it
+CAMERA_HEIGHT = 1.8
+CAMERA_PITCH = 12
+
+
+def driver_ids(line_id):
+    return [f"{line_id}{k}" for k in range(len(LINE_X))], [f"{line_id}Camera{k}" for k in range(len(LINE_X))]
+
+
+def driver_line(group, line_id, looks):
+    figures, cameras = driver_ids(line_id)
+    children = []
+    for k, (x, look) in enumerate(zip(LINE_X, looks)):
+        children.append({"id": figures[k], "template": template_path(LOOKS[look]), "position": [x, 0, LINE_Z],
+                         "rotation": [0, 180, 0]})
+        children.append(obj(f"CameraPosition{k}", id=cameras[k], position=[x, CAMERA_HEIGHT, LINE_Z - CAMERA_BACK],
+                            rotation=[CAMERA_PITCH, 0, 0]))
+    return obj(group, children=children, id=line_id, active=False, position=[0, DECK_HEIGHT, 0])
+
+
+def character_selection():
+    simple, simple_cameras = driver_ids("driversSimple")
+    gt, gt_cameras = driver_ids("driversGt")
+    race, race_cameras = driver_ids("driversRace")
+    fields = {"cameraTransform": "selectionCamera", "moveSpeed": 1.2, "cameraSideMoveSpeed": 0.8,
+              "charcters": simple, "cameraPositions": simple_cameras, "gtCharcters": gt,
+              "gtCameraPositions": gt_cameras, "mpCharcters": race, "mpCameraPositions": race_cameras,
+              "walkCam": "walkCamera", "charcterSelBtn": "selectDriver", "nextBtn": "nextDriver",
+              "previousBtn": "previousDriver", "charcterSelPanelObj": "characterSelectionPanel",
+              "CharcterControlingObj": "walkControls", "driveButton": "driveButton",
+              "drivingCanvasObj": "gameplayPanel"}
+    walk_camera = obj("WalkCamera", [component("Camera", {"fieldOfViewDegrees": 60, "depth": 1}),
+                                     component("OrbitLookRig", {"distanceMetres": 5, "heightMetres": 1.6,
+                                                                "pitchDegrees": 18}),
+                                     component("ChaseFollow", {"distanceMetres": 5, "heightMetres": 2.4}, enabled=False)],
+                      id="walkCamera", active=False)
+    return obj("CharacterSelection", [{"type": "CharcterSelection", "id": "charcterSelection", "fields": fields}],
+               [walk_camera], id="charcterSelectionObj", active=False)
+
+
+def car_area(number):
+    """A spawn point: its car area (walking into it makes that car the current one), the place the
+    car is put, a little above the deck, and the seat volume beside the car's door."""
+    spawn = f"Spawn{number}"
+    seat = obj("SeatArea", [component("BoxCollider", {"size": [1.4, 2, 1.4], "centre": [0, 1, 0], "isTrigger": True}),
+                            component("SittingAreaTrigger")], id=f"{spawn}Seat", position=list(GET_IN))
+    return obj(f"Car{number}", [
         component("BoxCollider", {"size": [4.5, 3, 7], "centre": [0, 1.5, 0], "isTrigger": True}),
         component("CarAreaTrigger", {"spawnPos": f"{spawn}At", "sitingAreaTrigger": f"{spawn}Seat"})],
-        [obj("SpawnPosition", id=f"{spawn}At", position=[0, SPAWN_LIFT, 0]),
-         obj("SeatArea", id=f"{spawn}Seat", position=[-1.6, 0, 0.3])],
+        [obj("SpawnPosition", id=f"{spawn}At", position=[0, SPAWN_LIFT, 0]), seat],
         id=spawn, position=[SPAWN_X[number - 1], DECK_HEIGHT, 0])
 
 
+def walk_area():
+    """Where the drivers walk: the top of every level's start deck, less the parked cars."""
+    cars = [{"centre": [x, 1, 0], "size": [2.1, 2, 5.2]} for x in SPAWN_X]
+    return obj("DriverWalkArea", [component("NavWalkable", {"boxes": [{"centre": [0, 0, 7], "size": [23, 0, 33]}]}),
+                                  component("NavObstacle", {"boxes": cars})], position=[0, DECK_HEIGHT, 0])
+
+
+BALL_COLOURS = ("tail", "crate-blue", "lights", "crate-red", "stripe", "sea")
+
+
+def beach_balls():
+    """A stack of beach balls on each side of the start deck, out past its rails, that the player's
+    car sets rolling into the sea as it leaves the deck (BeachBall)."""
+    balls, ids = [], []
+    for k, colour in enumerate(BALL_COLOURS):
+        side = -1 if k % 2 == 0 else 1
+        id = f"beachBall{k}"
+        ids.append(id)
+        balls.append(obj(f"Ball{k}", [
+            component("RigidBody", {"massKg": 0.5, "motion": "Kinematic"}), component("SphereCollider", {"radius": 0.5}),
+            component("MeshRenderer", {"mesh": "meshes/track/sphere.json", "material": intros.material(colour)})],
+            id=id, position=[side * 13.2, DECK_HEIGHT + 0.8 + 1.0 * (k // 2), 18 + 0.4 * (k // 2)]))
+    volume = obj("BeachBallVolume", [component("BoxCollider", {"size": [24, 4, 2], "centre": [0, 2, 0],
+                                                               "isTrigger": True}),
+                                      component("BeachBall", {"balls": ids})], position=[0, DECK_HEIGHT, 22])
+    return obj("BeachBalls", children=[volume, *balls])
+
+
 def spawn_points():
-    groups = [obj(group, children=[car_area(prefix, k) for k in range(1, 5)]) for group, prefix in MODES]
-    return obj("CarSpawnPoints", children=groups, id="spawnGroup")
+    return obj("CarSpawnPoints", children=[car_area(k) for k in range(1, 5)] + [walk_area()], id="spawnGroup")
 
 
 # --- the driving screen ---------------------------------------------------------------------------
@@ -240,6 +322,24 @@ def message_popup():
     return panel("MessagePopup", "messagePanel", "#000000", [box], opacity=0.6, extra=[behaviour])
 
 
+def driver_screens():
+    """The selection panel (previous, select, next over the line-up), the walking hint and the drive button."""
+    selection = obj("CharacterSelectionPanel", [fill_rect()], [
+        text("Title", "CHOOSE YOUR DRIVER", 60, at=TOP, offset=(0, -40), box=(1000, 90)),
+        button("Previous", "<", BOTTOM_LEFT, (60, 60), (150, 120), DARK, 90, id="previousDriver"),
+        button("Select", "SELECT", (0.5, 0), (0, 60), (320, 120), GREEN, 52, id="selectDriver"),
+        button("Next", ">", BOTTOM_RIGHT, (-60, 60), (150, 120), DARK, 90, id="nextDriver"),
+    ], id="characterSelectionPanel", active=False)
+    walking = obj("WalkControls", [fill_rect()], [
+        obj("Stick", [rect(BOTTOM_LEFT, (80, 80), (220, 220)), image(DARK, 0.35)]),
+        text("Hint", "DRAG ON THE LEFT TO WALK TO A CAR", 34, at=TOP, offset=(0, -40), box=(1000, 70)),
+    ], id="walkControls", active=False)
+    drive = button("Drive", "DRIVE", BOTTOM_RIGHT, (-60, 60), (260, 140), ORANGE, 56, id="driveButton", active=False,
+                   extra=[component("UiButtonAction", {"target": "charcterSelection",
+                                                       "method": "EnableAutoNavigateCharachter"})])
+    return [selection, walking, drive]
+
+
 def plain_panel(name, id, color, words):
     return panel(name, id, color, [title(words, y=120, size=72)])
 
@@ -251,7 +351,7 @@ def canvas():
         # The flash stays active and transparent: its routine needs a live object to run on.
         obj("Flash", [fill_rect(), image("#FFFFFF", 0), component("FlashImage")], id="flash"),
         obj("SeaOverlay", [fill_rect(), image("#0B3D5C", 0), component("Animator")], id="seaOverlay"),
-        plain_panel("CharacterSelectionPanel", "characterSelectionPanel", "#37474F", "CHOOSE YOUR DRIVER"),
+        *driver_screens(),
         level_complete_panel(),
         level_failed_panel(),
         wasted_panel(),
@@ -268,7 +368,7 @@ def scene():
     return {"comment": "The gameplay scene: every mode is played here. The GameManager makes the level from "
                        "the mode's list and puts the garage's four cars at the mode's spawn points; the driving "
                        "screen holds the on-screen buttons. Generated by tools/scenes/gameplay_scene.py.",
-            "objects": [game_manager(), *world(), spawn_points(), canvas()]}
+            "objects": [game_manager(), *world(), spawn_points(), beach_balls(), canvas()]}
 
 
 def main():
@@ -277,7 +377,8 @@ def main():
     args = parser.parse_args()
     assets = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
     stale = []
-    for relative, document in ((SCENE, scene()), (FLOATING_TEXT, floating_text_template())):
+    documents = {SCENE: scene(), FLOATING_TEXT: floating_text_template(), **intros.documents()}
+    for relative, document in documents.items():
         path = os.path.join(assets, relative)
         text_out = jsonout.dumps(document)
         try:

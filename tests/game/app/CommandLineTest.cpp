@@ -10,7 +10,7 @@ TEST(CommandLine, ReadsEveryOption) {
     auto cl = CommandLine::Parse({"--headless", "--data-dir", "/tmp/d", "--scene", "2", "--seconds", "4.5",
                                   "--frames", "30", "--scene-file", "x.json", "--log", "run.log", "--screenshot", "s.png",
                                   "--autoplay", "--levels", "10", "--show-fps", "--promo-server",
-                                  "http://127.0.0.1:8765"},
+                                  "http://127.0.0.1:8765", "--skip-intro-and-drivers"},
                                  error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
@@ -25,6 +25,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(cl->levels, 10);
     EXPECT_TRUE(cl->showFps);
     EXPECT_EQ(cl->promoServer, "http://127.0.0.1:8765");
+    EXPECT_TRUE(cl->skipIntroAndDrivers);
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {

@@ -81,6 +81,7 @@ TEST_F(RunnerTest, PastTheModesLastLevelADrawnLevelIsPlayedAndStored) {
     commandLine.mode = 0;
     commandLine.level = 40;
     commandLine.frames = 5;
+    commandLine.skipIntroAndDrivers = true;  // the level is drawn when it is made, after the intro
     ASSERT_EQ(Runner(commandLine).Run(), 0);
     const int drawn = SqliteStore::Open(dataDir / "save.db")->GetInt("lastFaildLvlRand", -1);
     EXPECT_GE(drawn, 2);

@@ -52,6 +52,7 @@ protected:
         ads.autoCloseSeconds = 0.1f;  // the player closes the video once it is over
         AdNetwork::Of(engine).Configure(ads);
         AddGameScenes(engine.scenes());
+        GameManager::skipIntroAndDriversForRun = true;  // straight into the car, as the option does
         for (auto add : {+[](SceneObject& o) { o.Add<DataManager>(); },
                          +[](SceneObject& o) { o.Add<AdsController>(); }}) {
             SceneObject& kept = engine.CreateObject("Kept");
@@ -62,7 +63,10 @@ protected:
         engine.RunFrames(3, Clock::kHeadlessFrameSeconds);
         game = GameManager::instance.Get();
     }
-    ~ShippedLevelEnd() override { std::filesystem::remove_all(dataFolder); }
+    ~ShippedLevelEnd() override {
+        GameManager::skipIntroAndDriversForRun = false;
+        std::filesystem::remove_all(dataFolder);
+    }
 
     static bool Up(const Handle<SceneObject>& panel) { return panel && panel->ActiveInHierarchy(); }
     std::string EngineEvents() const {

@@ -28,6 +28,8 @@ protected:
 
     /// The GameManager's fields in the scene document, to change before LoadGameplay.
     nlohmann::json& ManagerFields() { return scene_["objects"][0]["components"][0]["fields"]; }
+    /// The whole scene document, for fixtures that add to it before LoadGameplay.
+    nlohmann::json& SceneDocument() { return scene_; }
     /// A DataManager kept across loads, as scene 0 makes it; it reads the store as it is now.
     DataManager& CreateDataManager();
     /// The advertising front, kept across loads; its network finds no ads, so every show asks for one.

@@ -1,0 +1,95 @@
+// The shipped driver content and the whole way from the line-up into the car in the shipped
+// gameplay scene, pressed through the input layer at the buttons' places on the screen.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/character/Animator.h"
+#include "engine/character/HumanoidMotor.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/UiButton.h"
+#include "engine/vehicle/VehicleController.h"
+#include "game/drivers/CarDoor.h"
+#include "game/drivers/CharcterSelection.h"
+#include "game/gameplay/CarsContainer.h"
+#include "tests/support/ShippedGameplay.h"
+
+namespace bw::game::test {
+namespace {
+
+class ShippedDrivers : public ShippedGameplay {
+protected:
+    /// The gameplay scene in `mode`, its intro skipped with its button: the line-up starts.
+    void Load(GameMode mode) {
+        LoadShipped(mode);
+        ASSERT_TRUE(Game().charcterSelection);
+        TapSkip();
+        ASSERT_TRUE(Game().islevelSpawned);
+    }
+    CharcterSelection& Selection() { return *Game().charcterSelection; }
+    void Tap(const Handle<UiButton>& button) {
+        ASSERT_TRUE(button);
+        ShippedGameplay::Tap(button->object());
+    }
+};
+
+TEST_F(ShippedDrivers, EveryModeHasALineOfAtLeastFourDriversWithACameraPositionEach) {
+    for (GameMode mode : {GameMode::SimpleStuntMode, GameMode::GTStuntMode, GameMode::multiplayer}) {
+        Load(mode);
+        const CharcterSelection& selection = Selection();
+        EXPECT_GE(selection.charcters.size(), 4u) << int(mode);
+        EXPECT_EQ(selection.charcters.size(), selection.cameraPositions.size()) << int(mode);
+        for (const auto& driver : selection.charcters) {
+            ASSERT_TRUE(driver) << int(mode);
+            EXPECT_EQ(driver->object().tag, "Humanoids");
+            const Animator* animator = driver->object().Get<Animator>();
+            ASSERT_NE(animator, nullptr);
+            EXPECT_GT(animator->layerCount, CharcterSelection::kMutedLayer)
+                << "a layer 2 for selection to mute";
+        }
+    }
+}
+
+TEST_F(ShippedDrivers, EveryCarHasADoorThatSwingsAndAGetInPoint) {
+    Load(GameMode::SimpleStuntMode);
+    ASSERT_TRUE(Game().carsContainer);
+    for (const auto& car : Game().carsContainer->carsList) {
+        SceneObject* copy = engine.Instantiate(*car, {0, 30, 0}, Quat());
+        ASSERT_NE(copy, nullptr);
+        const CarDoor* door = copy->Get<CarDoor>();
+        ASSERT_NE(door, nullptr) << copy->name;
+        EXPECT_TRUE(door->doorTransform && door->carGetInTrans) << copy->name;
+        EXPECT_FALSE(door->doorTransform->object().GetAllInChildren<MeshRenderer>().empty()) << copy->name;
+        engine.Destroy(*copy);
+    }
+}
+
+TEST_F(ShippedDrivers, ThePlayerStepsThroughTheLineSelectsAndTheDriverBoardsTheFourthCar) {
+    Load(GameMode::SimpleStuntMode);
+    engine.RunFor(1.5);  // the first glide
+    CharcterSelection& selection = Selection();
+    const int last = int(selection.charcters.size()) - 1;
+    for (int k = 0; k < last; ++k) Tap(selection.nextBtn);
+    EXPECT_EQ(selection.currentCharchter, last);
+    EXPECT_FALSE(selection.nextBtn->object().ActiveSelf());
+    for (int k = 0; k < last; ++k) Tap(selection.previousBtn);
+    EXPECT_EQ(selection.currentCharchter, 0);
+    EXPECT_FALSE(selection.previousBtn->object().ActiveSelf());
+    Tap(selection.charcterSelBtn);
+    SceneObject& driver = selection.Driver()->object();
+    EXPECT_TRUE(selection.CharcterControlingObj->ActiveSelf());
+
+    script.PressKey(Key::P);
+    engine.RunFrame(Clock::kHeadlessFrameSeconds);
+    script.ReleaseKey(Key::P);
+    VehicleController& car = *Game().carControl;
+    for (int frame = 0; frame < 1200 && !car.IsEnabled(); ++frame)
+        engine.RunFrame(Clock::kHeadlessFrameSeconds);
+    EXPECT_TRUE(car.IsEnabled()) << "handed over";
+    EXPECT_TRUE(driver.IsChildOf(car.object())) << "seated in the fourth car";
+    EXPECT_FALSE(driver.ActiveSelf());
+    EXPECT_TRUE(Game().gameplayPanelObj->ActiveInHierarchy()) << "the driving screen";
+}
+
+}  // namespace
+}  // namespace bw::game::test
