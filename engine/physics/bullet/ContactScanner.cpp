@@ -68,6 +68,7 @@ void ContactScanner::ScanSolids(BulletWorld& bullet, ContactBook& book) {
         const btCollisionObject& a = *manifold.getBody0();
         const btCollisionObject& b = *manifold.getBody1();
         if (btGhostObject::upcast(&a) || btGhostObject::upcast(&b)) continue;
+        if (!a.isActive() && !b.isActive()) continue;  // asleep: the book keeps its pairs as they were
         for (int c = 0; c < manifold.getNumContacts(); ++c) {
             const btManifoldPoint& point = manifold.getContactPoint(c);
             if (point.getDistance() > kTouchingSlopMetres) continue;
