@@ -23,6 +23,7 @@ const char* CommandLine::Usage() {
            "  --scene-file PATH  run a scene document instead of the build list\n"
            "  --seconds S        stop after S seconds\n"
            "  --frames N         stop after N frames\n"
+           "  --bench-frames N   draw N frames, then print one line: their count, median and p99 time in ms\n"
            "  --screenshot FILE  write a PNG of the last frame (headless too, through offscreen GL)\n"
            "  --log FILE         also write the log to FILE\n"
            "  --mode M --level L store game mode M (0 stunts, 1 GT stunts, 2 race, 3 parking) and its level "
@@ -116,6 +117,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             cl.frames = n;
+        } else if (a == "--bench-frames") {
+            long n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, n) || n < 1) {
+                error = "--bench-frames needs a number of frames (1, 2, ...), not '" + v + "'";
+                return std::nullopt;
+            }
+            cl.benchFrames = n;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
