@@ -109,22 +109,16 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             cl.seconds = s;
-        } else if (a == "--frames") {
+        } else if (a == "--frames" || a == "--bench-frames") {
+            const bool timed = a == "--bench-frames";
             long n = 0;
             if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, n) || n < 0) {
-                error = "--frames needs a whole number, not '" + v + "'";
+            if (!ParseNumber(v, n) || n < (timed ? 1 : 0)) {
+                error = a + (timed ? " needs a number of frames (1, 2, ...)" : " needs a whole number") +
+                        ", not '" + v + "'";
                 return std::nullopt;
             }
-            cl.frames = n;
-        } else if (a == "--bench-frames") {
-            long n = 0;
-            if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, n) || n < 1) {
-                error = "--bench-frames needs a number of frames (1, 2, ...), not '" + v + "'";
-                return std::nullopt;
-            }
-            cl.benchFrames = n;
+            (timed ? cl.benchFrames : cl.frames) = n;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
