@@ -1,9 +1,8 @@
 #include "engine/physics/bullet/ContactEvent.h"
 
-#include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/core/BehaviourKind.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionListener.h"
@@ -12,17 +11,6 @@
 namespace bw {
 namespace {
 
-// Whether a behaviour listens depends on its type alone, so each type is asked once rather than
-// every behaviour of both sides at every report (a car inside a volume hears one each step).
-template <class Listener>
-bool Listens(const Behaviour& behaviour) {
-    // Keyed by the type's one description object: hashing its name would cost more than the cast.
-    static std::unordered_map<const std::type_info*, bool> byType;  // delivered on the main thread only
-    auto [at, added] = byType.try_emplace(&typeid(behaviour), false);
-    if (added) at->second = dynamic_cast<const Listener*>(&behaviour) != nullptr;
-    return at->second;
-}
-
 template <class Listener, class Contact, class Call>
 void DeliverTo(const ContactSide& side, const Contact& contact, Call call) {
     for (const Handle<SceneObject>& receiver : {side.who.object, side.bodyObject}) {
@@ -30,7 +18,7 @@ void DeliverTo(const ContactSide& side, const Contact& contact, Call call) {
         // A snapshot: listeners may add or remove behaviours on this object while they are called.
         std::vector<Handle<Behaviour>> listeners;
         for (const auto& b : receiver->Behaviours())
-            if (Listens<Listener>(*b)) listeners.emplace_back(b.get());
+            if (IsKind<Listener>(*b)) listeners.emplace_back(b.get());
         for (const Handle<Behaviour>& listener : listeners) {
             if (!listener || !listener->IsActiveAndEnabled()) continue;
             // Through the engine, so a listener destroying its own object at once is deferred safely.
