@@ -13,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/StoreService.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/vehicle/AiDriver.h"
 #include "engine/vehicle/AiWaypointPath.h"
 #include "engine/vehicle/VehicleController.h"
@@ -29,10 +30,12 @@ using namespace bw::game;
 
 constexpr float kFrameSeconds = 1.0f / 60;
 
-// A fresh engine whose saved state asks for this mode and level, as the menus leave it.
+// A fresh engine whose saved state asks for this mode and level, as the menus leave it; the UI is
+// laid out for presses but not drawn, as in a headless run that takes no pictures.
 std::unique_ptr<Engine> EngineForLevel(int mode, int level) {
     auto engine = std::make_unique<Engine>();
     StoreService::Install(*engine, std::make_unique<MemoryStore>());
+    UiSystem::Of(*engine).SetDrawing(false);
     AddGameScenes(engine->scenes());
     SceneObject& data = engine->CreateObject("DataManager");
     DataManager& saved = data.Add<DataManager>();
