@@ -1,7 +1,8 @@
 // The shipped gameplay scene, headless and without a renderer: the wall time of its load (the
 // scene document, the level and car lists, InitGamePlay placing the level and four cars), of one
 // frame while the player's car drives the level's route, and of one frame of a race: the player's
-// car and five computer cars (AiDriver) on that route. Modes and levels are arguments.
+// car and five computer cars (AiDriver) on that route, on stunt levels, which have no computer cars
+// of their own. Modes and levels are arguments.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -130,7 +131,7 @@ void GameplayFrameSixCars(benchmark::State& state) {
 
 BENCHMARK(GameplaySceneLoad)->Args({0, 0})->Args({1, 3})->Args({3, 2})->Unit(benchmark::kMillisecond);
 BENCHMARK(GameplayFrameDriving)->Args({0, 0})->Args({1, 3})->Iterations(1800)->Unit(benchmark::kMicrosecond);
-BENCHMARK(GameplayFrameSixCars)->Args({2, 0})->Args({1, 3})->Iterations(1800)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GameplayFrameSixCars)->Args({0, 0})->Args({1, 3})->Iterations(1800)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
