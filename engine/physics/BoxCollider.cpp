@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/bullet/BoxFaces.h"
 #include "engine/physics/bullet/BulletMath.h"
 
 namespace bw {
@@ -24,7 +25,7 @@ std::unique_ptr<btCollisionShape> BoxCollider::BuildShape(Vec3 worldScale) const
     box->setMargin(std::min(float(box->getMargin()), 0.5f * std::min({half.x, half.y, half.z})));
     // With its faces known, a box landing on a triangle mesh gets a whole contact face at once
     // instead of one point per triangle (which tips it over on its first touch).
-    box->initializePolyhedralFeatures();
+    GiveBoxItsFaces(*box);
     return box;
 }
 

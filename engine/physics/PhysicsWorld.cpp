@@ -14,6 +14,7 @@
 #include "engine/physics/bullet/ContactScanner.h"
 #include "engine/physics/bullet/RayQuery.h"
 #include "engine/physics/bullet/SceneMirror.h"
+#include "engine/physics/bullet/TriggerPairMemo.h"
 
 namespace bw {
 namespace {
@@ -25,7 +26,8 @@ bool IsFinite(Vec3 v) {
 PhysicsWorld::PhysicsWorld()
     : bullet_(std::make_unique<BulletWorld>()),
       mirror_(std::make_unique<SceneMirror>(*bullet_)),
-      contacts_(std::make_unique<ContactBook>()) {
+      contacts_(std::make_unique<ContactBook>()),
+      triggerPairs_(std::make_unique<TriggerPairMemo>()) {
     bullet_->Dynamics().setGravity(ToBullet(gravity_));
 }
 
@@ -70,7 +72,7 @@ void PhysicsWorld::PhysicsStep(const Clock& clock) {
     mirror_->WriteObjects();
     if (mirror_->HasTriggers()) {
         bullet_->RefreshOverlaps();
-        ContactScanner::ScanTriggers(*bullet_, *contacts_);
+        ContactScanner::ScanTriggers(*bullet_, *contacts_, *triggerPairs_);
     }
     ContactScanner::ScanSolids(*bullet_, *contacts_);
     contacts_->EndStep();

@@ -20,6 +20,7 @@ class ContactBook;
 class Engine;
 class RigidBody;
 class SceneMirror;
+class TriggerPairMemo;
 
 class PhysicsWorld final : public EngineSystem {
 public:
@@ -64,6 +65,7 @@ private:
     std::unique_ptr<BulletWorld> bullet_;
     std::unique_ptr<SceneMirror> mirror_;  // declared after bullet_: it leaves the Bullet world first
     std::unique_ptr<ContactBook> contacts_;
+    std::unique_ptr<TriggerPairMemo> triggerPairs_;
     Vec3 gravity_ = kDefaultGravity;
 };
 

@@ -2,12 +2,24 @@
 
 #include <algorithm>
 
+#include "engine/core/BehaviourKind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiPointerTarget.h"
 #include "engine/ui/UiRect.h"
 
 namespace bw {
+namespace {
+
+// The layout asks every element for five kinds of behaviour each frame; most have none of most.
+template <class T>
+bool Holds(const SceneObject& object) {
+    for (const auto& behaviour : object.Behaviours())
+        if (IsKind<T>(*behaviour)) return true;
+    return false;
+}
+
+}  // namespace
 
 void UiLayout::Build(const std::vector<Handle<Canvas>>& canvases, Vec2 screenPixels) {
     layers_.clear();
@@ -30,8 +42,8 @@ void UiLayout::Visit(SceneObject& object, const UiPlacement& parent, UiGroupStat
                      bool isRoot) {
     if (!object.ActiveInHierarchy()) return;
     UiPlacement placement = parent;
-    Canvas* canvas = object.Get<Canvas>();
-    UiRect* rect = object.Get<UiRect>();
+    Canvas* canvas = Holds<Canvas>(object) ? object.Get<Canvas>() : nullptr;
+    UiRect* rect = Holds<UiRect>(object) ? object.Get<UiRect>() : nullptr;
     if (!isRoot) {
         if (canvas && !canvas->IsActiveAndEnabled()) return;  // a switched-off inner canvas hides its branch
         const Vec3 scale = object.transform().LocalScale();
@@ -49,15 +61,17 @@ void UiLayout::Visit(SceneObject& object, const UiPlacement& parent, UiGroupStat
         layers_.push_back({canvas, canvas->drawOrder, {}});
     }
 
-    for (const CanvasGroup* group : object.GetAll<CanvasGroup>()) groups = group->Apply(groups);
-    for (UiGraphic* graphic : object.GetAll<UiGraphic>())
-        if (graphic->IsActiveAndEnabled())
-            layers_[layer].elements.push_back(
-                {graphic, {placement, groups.opacity}, groups.catchesPresses && graphic->catchesPresses});
+    if (Holds<CanvasGroup>(object))
+        for (const CanvasGroup* group : object.GetAll<CanvasGroup>()) groups = group->Apply(groups);
+    if (Holds<UiGraphic>(object))
+        for (UiGraphic* graphic : object.GetAll<UiGraphic>())
+            if (graphic->IsActiveAndEnabled())
+                layers_[layer].elements.push_back(
+                    {graphic, {placement, groups.opacity}, groups.catchesPresses && graphic->catchesPresses});
     for (const auto& behaviour : object.Behaviours())
-        if (auto* widget = dynamic_cast<UiPointerTarget*>(behaviour.get());
-            widget && behaviour->IsActiveAndEnabled())
-            widgets_.push_back({behaviour.get(), widget, groups.acceptsInput});
+        if (IsKind<UiPointerTarget>(*behaviour) && behaviour->IsActiveAndEnabled())
+            widgets_.push_back(
+                {behaviour.get(), dynamic_cast<UiPointerTarget*>(behaviour.get()), groups.acceptsInput});
 
     for (const auto& child : object.Children()) Visit(*child, placement, groups, layer, false);
 }

@@ -23,6 +23,7 @@ const char* CommandLine::Usage() {
            "  --scene-file PATH  run a scene document instead of the build list\n"
            "  --seconds S        stop after S seconds\n"
            "  --frames N         stop after N frames\n"
+           "  --bench-frames N   draw N frames, then print one line: their count, median and p99 time in ms\n"
            "  --screenshot FILE  write a PNG of the last frame (headless too, through offscreen GL)\n"
            "  --log FILE         also write the log to FILE\n"
            "  --mode M --level L store game mode M (0 stunts, 1 GT stunts, 2 race, 3 parking) and its level "
@@ -111,14 +112,16 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             cl.seconds = s;
-        } else if (a == "--frames") {
+        } else if (a == "--frames" || a == "--bench-frames") {
+            const bool timed = a == "--bench-frames";
             long n = 0;
             if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, n) || n < 0) {
-                error = "--frames needs a whole number, not '" + v + "'";
+            if (!ParseNumber(v, n) || n < (timed ? 1 : 0)) {
+                error = a + (timed ? " needs a number of frames (1, 2, ...)" : " needs a whole number") +
+                        ", not '" + v + "'";
                 return std::nullopt;
             }
-            cl.frames = n;
+            (timed ? cl.benchFrames : cl.frames) = n;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;

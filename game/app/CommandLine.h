@@ -14,6 +14,7 @@ struct CommandLine {
     std::string sceneFile;          // a scene document to run instead of the build list
     std::optional<double> seconds;  // stop after this much (simulated when headless) time
     std::optional<long> frames;     // stop after this many frames
+    std::optional<long> benchFrames;  // draw this many frames, then print their median and p99 time
     std::string screenshot;         // write a PNG of the last frame here
     std::string logFile;            // the log also goes here
     std::optional<int> mode;        // a game mode (0..3) to store before the first scene

@@ -1,6 +1,7 @@
 #include "game/app/Runner.h"
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "engine/core/Engine.h"
@@ -17,6 +18,7 @@
 #include "game/app/Autoplay.h"
 #include "game/app/Backends.h"
 #include "game/app/BuildList.h"
+#include "game/app/FrameTimes.h"
 #include "game/app/RegisterBehaviours.h"
 #include "game/app/StartingLevel.h"
 #include "game/gameplay/GameManager.h"
@@ -39,8 +41,10 @@ void OpenDataFolder(Engine& engine, const std::string& dataDir) {
     Log::Info("saved state in " + folder->string());
 }
 
-bool LimitReached(const CommandLine& cl, const Engine& engine, const AppServices& services, const Clock& clock) {
+bool LimitReached(const CommandLine& cl, const Engine& engine, const AppServices& services, const Clock& clock,
+                  const FrameTimes& timed) {
     if (engine.QuitRequested() || services.QuitRequested()) return true;
+    if (cl.benchFrames && timed.Count() >= *cl.benchFrames) return true;
     if (cl.frames && clock.FrameCount() >= *cl.frames) return true;
     // Half a frame of slack so 1/60 s steps that sum to S in floating point still stop at S.
     if (cl.seconds && clock.RealTime() >= *cl.seconds - Clock::kHeadlessFrameSeconds / 2) return true;
@@ -97,19 +101,28 @@ int Runner::Run() {
 
     Clock& clock = engine.clock();
     using Steady = std::chrono::steady_clock;
+    FrameTimes timed;  // with --bench-frames: each frame's own work, without the wait for the frame rate
+    auto seconds = [](Steady::duration d) { return std::chrono::duration<double>(d).count(); };
+    auto record = [&](Steady::time_point start) {
+        if (commandLine_.benchFrames) timed.Add(seconds(Steady::now() - start));
+    };
     auto last = Steady::now();
-    while (!LimitReached(commandLine_, engine, services, clock)) {
+    while (!LimitReached(commandLine_, engine, services, clock, timed)) {
         if (!backends->RealTime()) {
+            auto start = Steady::now();
             engine.RunFrame(Clock::kHeadlessFrameSeconds);
+            record(start);
             continue;
         }
         if (services.TargetFrameRate() > 0)
             std::this_thread::sleep_until(last + std::chrono::duration<double>(1.0 / services.TargetFrameRate()));
         auto now = Steady::now();
-        engine.RunFrame(std::chrono::duration<double>(now - last).count());
+        engine.RunFrame(seconds(now - last));
         last = now;
+        record(now);
     }
     Log::Info("stopped after " + std::to_string(clock.FrameCount()) + " frames");
+    if (commandLine_.benchFrames) std::printf("%s\n", timed.Summary().c_str());
     if (autoplay && !autoplay->Finished()) Log::Error("autoplay: stopped before its levels were done");
     if (!commandLine_.screenshot.empty()) {
         Renderer* renderer = Renderer::Of(engine);

@@ -68,10 +68,9 @@ void BulletWorld::RefreshOverlaps() {
     broadphase_.calculateOverlappingPairs(&dispatcher_);
 }
 
-void BulletWorld::DispatchTriggerPairs(btPairCachingGhostObject& trigger) {
+void BulletWorld::DispatchTriggerPair(btBroadphasePair& pair) {
     dispatcher_.triggerPass = true;
-    dispatcher_.dispatchAllCollisionPairs(trigger.getOverlappingPairCache(), dynamics_.getDispatchInfo(),
-                                          &dispatcher_);
+    dispatcher_.getNearCallback()(pair, dispatcher_, dynamics_.getDispatchInfo());
     dispatcher_.triggerPass = false;
 }
 

@@ -36,8 +36,8 @@ public:
     void Step(float seconds);
     /// Broadphase pairs brought up to the bounding boxes after a step (SceneMirror::WriteObjects moves them).
     void RefreshOverlaps();
-    /// Runs the narrow phase on a trigger's own pairs, at the current poses.
-    void DispatchTriggerPairs(btPairCachingGhostObject& trigger);
+    /// Runs the narrow phase on one of a trigger's own pairs, at the current poses.
+    void DispatchTriggerPair(btBroadphasePair& pair);
 
 private:
     // Triggers are tested once, after the step; the step's own narrow phase skips them.

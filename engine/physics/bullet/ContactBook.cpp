@@ -2,7 +2,19 @@
 
 #include <utility>
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+
 namespace bw {
+namespace {
+
+// Static colliders and sleeping bodies do not move: what they touched they still touch.
+bool AtRest(const Collider& collider) {
+    const RigidBody* body = collider.AttachedBody();
+    return !body || body->IsSleeping();
+}
+
+}  // namespace
 
 void ContactBook::TouchTrigger(Collider& trigger, Collider& other) {
     triggers_.Touch(trigger, other);
@@ -17,7 +29,8 @@ void ContactBook::TouchSolid(Collider& a, Collider& b, const SolidContact& conta
 
 void ContactBook::EndStep() {
     triggers_.EndStep([this](ContactPhase phase, const auto& p) { Report(phase, true, *p.a, *p.b, {}); });
-    solids_.EndStep([this](ContactPhase phase, const auto& p) { Report(phase, false, *p.a, *p.b, p.info); });
+    solids_.EndStep([this](ContactPhase phase, const auto& p) { Report(phase, false, *p.a, *p.b, p.info); },
+                    [](const auto& p) { return AtRest(*p.a) && AtRest(*p.b); });
 }
 
 void ContactBook::Forget(const Collider& collider) {

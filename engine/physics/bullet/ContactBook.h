@@ -21,7 +21,8 @@ public:
     void TouchTrigger(Collider& trigger, Collider& other);
     /// Two solid colliders touch in this step; the deepest point of the step is kept.
     void TouchSolid(Collider& a, Collider& b, const SolidContact& contact);
-    /// Closes the step's scan: reports what ended (first), began and went on.
+    /// Closes the step's scan: reports what ended (first), began and went on. A solid pair whose
+    /// sides are all at rest (static or asleep) is not scanned; it stays, silent, until one wakes.
     void EndStep();
     /// A collider leaves the world: each of its pairs is reported as ended.
     void Forget(const Collider& collider);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/BehaviourKind.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionListener.h"
@@ -17,7 +18,7 @@ void DeliverTo(const ContactSide& side, const Contact& contact, Call call) {
         // A snapshot: listeners may add or remove behaviours on this object while they are called.
         std::vector<Handle<Behaviour>> listeners;
         for (const auto& b : receiver->Behaviours())
-            if (dynamic_cast<Listener*>(b.get())) listeners.emplace_back(b.get());
+            if (IsKind<Listener>(*b)) listeners.emplace_back(b.get());
         for (const Handle<Behaviour>& listener : listeners) {
             if (!listener || !listener->IsActiveAndEnabled()) continue;
             // Through the engine, so a listener destroying its own object at once is deferred safely.

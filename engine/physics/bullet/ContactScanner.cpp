@@ -6,6 +6,7 @@
 #include "engine/physics/bullet/BulletMath.h"
 #include "engine/physics/bullet/BulletWorld.h"
 #include "engine/physics/bullet/ContactBook.h"
+#include "engine/physics/bullet/TriggerPairMemo.h"
 
 namespace bw {
 namespace {
@@ -16,7 +17,8 @@ bool OnSameBody(const Collider& a, const Collider& b) {
 
 }  // namespace
 
-void ContactScanner::ScanTriggers(BulletWorld& bullet, ContactBook& book) {
+void ContactScanner::ScanTriggers(BulletWorld& bullet, ContactBook& book, TriggerPairMemo& memo) {
+    memo.BeginScan();
     btCollisionObjectArray& objects = bullet.Dynamics().getCollisionObjectArray();
     btManifoldArray manifolds;
     auto manifoldsOf = [&manifolds](btBroadphasePair& pair) -> btManifoldArray& {
@@ -31,12 +33,14 @@ void ContactScanner::ScanTriggers(BulletWorld& bullet, ContactBook& book) {
         btBroadphasePairArray& pairs = ghost->getOverlappingPairCache()->getOverlappingPairArray();
         if (pairs.size() == 0) continue;
         // Fresh points only: nothing pushes back on a trigger, so a point kept from the step a body
-        // entered would stay, deeper and deeper, until the body had passed right through.
+        // entered would stay, deeper and deeper, until the body had passed right through. A pair
+        // whose sides stand where they stood at its last test keeps that test's points.
         for (int p = 0; p < pairs.size(); ++p) {
+            if (memo.Unmoved(*ghost, pairs[p])) continue;
             btManifoldArray& kept = manifoldsOf(pairs[p]);
             for (int m = 0; m < kept.size(); ++m) kept[m]->clearManifold();
+            bullet.DispatchTriggerPair(pairs[p]);
         }
-        bullet.DispatchTriggerPairs(*ghost);
         for (int p = 0; p < pairs.size(); ++p) {
             const btManifoldArray& found = manifoldsOf(pairs[p]);
             for (int m = 0; m < found.size(); ++m) {
@@ -68,6 +72,7 @@ void ContactScanner::ScanSolids(BulletWorld& bullet, ContactBook& book) {
         const btCollisionObject& a = *manifold.getBody0();
         const btCollisionObject& b = *manifold.getBody1();
         if (btGhostObject::upcast(&a) || btGhostObject::upcast(&b)) continue;
+        if (!a.isActive() && !b.isActive()) continue;  // asleep: the book keeps its pairs as they were
         for (int c = 0; c < manifold.getNumContacts(); ++c) {
             const btManifoldPoint& point = manifold.getContactPoint(c);
             if (point.getDistance() > kTouchingSlopMetres) continue;

@@ -66,5 +66,27 @@ TEST_F(PhysicsTest, LandingOnStaticGroundReportsTheImpactSpeedToBothSides) {
     EXPECT_EQ(First("Crate", "Left"), nullptr) << "resting on the ground stays a contact";
 }
 
+TEST_F(PhysicsTest, ASleepingBodyOnTheGroundIsQuietUntilItWakesAndLeaves) {
+    Ground();
+    SceneObject& crate = Object("Crate", {0, 0.5f, 0});
+    Box(crate);
+    RigidBody& body = Body(crate);
+    Recorder(crate);
+    RunSeconds(4);
+    ASSERT_TRUE(body.IsSleeping());
+    const size_t heardWhileAwake = Journal::Entries().size();
+    ASSERT_NE(First("Crate", "Entered"), nullptr);
+
+    RunSeconds(2);
+    EXPECT_EQ(Journal::Entries().size(), heardWhileAwake) << "asleep: no reports, and no Left";
+
+    world.SetGravity({0, 2, 0});  // wakes it and lifts it off
+    RunSeconds(1);
+    const Heard* left = First("Crate", "Left");
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->other, "Ground/Ground");
+    EXPECT_EQ(Journal::Entries().back().what, "Left");
+}
+
 }  // namespace
 }  // namespace bw::test

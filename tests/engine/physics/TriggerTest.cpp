@@ -97,7 +97,8 @@ TEST_F(TriggerTest, ChildColliderHearsWhatItsBodyHears) {
     EXPECT_EQ(Journal::Summary("Hull"), Journal::Summary("Car"));
 }
 
-TEST_F(TriggerTest, BodyAsleepInsideATriggerStaysInside) {
+// While the car sleeps nothing moves, so the pair keeps its last test; moving the bay tests it again.
+TEST_F(TriggerTest, BodyAsleepInsideATriggerStaysInsideUntilTheTriggerMovesOff) {
     world.SetGravity(PhysicsWorld::kDefaultGravity);
     Ground();
     SceneObject& bay = Object("Bay", {0, 1, 0}, "ParkingBay");
@@ -107,9 +108,17 @@ TEST_F(TriggerTest, BodyAsleepInsideATriggerStaysInside) {
     Box(car);
 
     RunSeconds(4);
-
     EXPECT_TRUE(car.Get<RigidBody>()->IsSleeping());
     EXPECT_EQ(Journal::Summary("Bay"), "1 Entered Car/Player; 2-200 Staying Car/Player");
+
+    bay.transform().SetPosition({10, 1, 0});
+    Step(2);
+    bay.transform().SetPosition({0, 1, 0});
+    Step(2);
+    EXPECT_TRUE(car.Get<RigidBody>()->IsSleeping());
+    EXPECT_EQ(Journal::Summary("Bay"),
+              "1 Entered Car/Player; 2-200 Staying Car/Player; 201 Left Car/Player; 203 Entered Car/Player; "
+              "204 Staying Car/Player");
 }
 
 // ---- a side that leaves the world ends its pairs ---------------------------------------------------

@@ -10,7 +10,7 @@ TEST(CommandLine, ReadsEveryOption) {
     auto cl = CommandLine::Parse({"--headless", "--data-dir", "/tmp/d", "--scene", "2", "--seconds", "4.5",
                                   "--frames", "30", "--scene-file", "x.json", "--log", "run.log", "--screenshot", "s.png",
                                   "--autoplay", "--levels", "10", "--show-fps", "--promo-server",
-                                  "http://127.0.0.1:8765", "--skip-intro-and-drivers"},
+                                  "http://127.0.0.1:8765", "--skip-intro-and-drivers", "--bench-frames", "600"},
                                  error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
@@ -26,6 +26,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(cl->showFps);
     EXPECT_EQ(cl->promoServer, "http://127.0.0.1:8765");
     EXPECT_TRUE(cl->skipIntroAndDrivers);
+    EXPECT_EQ(*cl->benchFrames, 600);
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
@@ -39,6 +40,7 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
         {{"--mode", "4"}, "--mode needs a game mode 0..3, not '4'"},
         {{"--level", "3"}, "--level needs --mode"},
         {{"--ads", "maybe"}, "--ads needs fill, nofill or fail, not 'maybe'"},
+        {{"--bench-frames", "0"}, "--bench-frames needs a number of frames (1, 2, ...), not '0'"},
         {{"--levels", "0"}, "--levels needs a number of levels (1, 2, ...), not '0'"},
         {{"--mode", "1", "--level", "-2"}, "--level needs a level number"},
         {{"--promo-server", "file:///etc/passwd"}, "--promo-server needs an http:// or https:// address"},

@@ -40,6 +40,19 @@ TEST_F(RunnerTest, RunsASceneDocumentHeadlessForTheFramesAsked) {
     EXPECT_TRUE(log.Contains("stopped after 120 frames"));
 }
 
+TEST_F(RunnerTest, BenchFramesDrawsThatManyFramesAndPrintsTheirTimes) {
+    std::filesystem::path scene = dataDir / "scene.json";
+    std::ofstream(scene) << R"({"objects": [{"name": "Empty"}]})";
+    commandLine.sceneFile = scene.string();
+    commandLine.benchFrames = 30;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Runner(commandLine).Run(), 0);
+    std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(log.Contains("stopped after 31 frames")) << "the scene's first frame, then the 30 timed";
+    EXPECT_EQ(printed.rfind("frames 30, median ", 0), 0u) << printed;
+    EXPECT_NE(printed.find(" ms, p99 "), std::string::npos) << printed;
+}
+
 TEST_F(RunnerTest, StopsAfterSimulatedSecondsAndKeepsItsStoreInTheDataFolder) {
     commandLine.seconds = 2.0;
     EXPECT_EQ(Runner(commandLine).Run(), 0);
