@@ -19,7 +19,7 @@ from cars import GET_IN  # noqa: E402
 from drivers import LOOKS, template_path  # noqa: E402
 import intros  # noqa: E402
 from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, CENTRE, LEFT, RIGHT, TOP, TOP_LEFT, button, component,  # noqa: E402
-                fill_rect, image, label, obj, panel, rect, text)
+                fill_rect, image, label, obj, panel, rect, text, text_fields)
 
 SCENE = "scenes/gameplay.json"
 FLOATING_TEXT = "templates/ui/FloatingText.json"
@@ -340,6 +340,18 @@ def driver_screens():
     return [selection, walking, drive]
 
 
+def race_start():
+    """The race's fade and its 3-2-1-GO, both invisible until a race sets them going."""
+    voices = {field: f"sounds/countdown_{word}.wav"
+              for field, word in (("threeAC", "3"), ("twoAC", "2"), ("oneAC", "1"), ("goAC", "go"))}
+    manager = component("MultiplayerModeManager", {"fadeCanvas": "raceFade", "countDownText": "countdown", **voices})
+    return obj("RaceStart", [manager], [
+        obj("Fade", [fill_rect(), image("#000000", 1), component("CanvasGroup", {"opacity": 0})], id="raceFade"),
+        obj("Countdown", [rect(CENTRE, (0, 60), (700, 300)), component("UiText", text_fields("", 220, GOLD))],
+            id="countdown", scale=[0, 0, 0]),
+    ])
+
+
 def plain_panel(name, id, color, words):
     return panel(name, id, color, [title(words, y=120, size=72)])
 
@@ -348,6 +360,7 @@ def canvas():
     return obj("GameplayCanvas", [component("Canvas")], [
         driving_screen(),
         floating_texts(),
+        race_start(),
         # The flash stays active and transparent: its routine needs a live object to run on.
         obj("Flash", [fill_rect(), image("#FFFFFF", 0), component("FlashImage")], id="flash"),
         obj("SeaOverlay", [fill_rect(), image("#0B3D5C", 0), component("Animator")], id="seaOverlay"),
