@@ -119,7 +119,9 @@ void GameManager::MakeCurrent(VehicleController* car) {
 void GameManager::StartDriving() {
     if (!carControl) return;
     carControl->SetEnabled(true);
-    carControl->StartEngineAtOnce();
+    // A race starts its engines itself at the end of its countdown, which the boarding sets going.
+    const bool raceWaits = gameMode == GameMode::multiplayer && CharcterSelection::OnCarSelected.HasListeners();
+    if (!raceWaits) carControl->StartEngineAtOnce();
     if (mainCamera) {
         mainCamera->object().SetActive(true);
         mainCamera->SetEnabled(true);
@@ -127,11 +129,13 @@ void GameManager::StartDriving() {
     // Our chase camera and buttons are told which car they serve.
     if (carCamera) carCamera->SetTarget(carControl->object());
     if (drivingButtons) drivingButtons->SetCar(carControl.Get());
-    if (gameplayPanelObj) gameplayPanelObj->SetActive(true);
+    if (gameplayPanelObj && !raceWaits) gameplayPanelObj->SetActive(true);
     if (CharcterSelection* selection = charcterSelection.Get()) {
         if (selection->cameraTransform) selection->cameraTransform->object().SetActive(false);
         selection->HideAllRemainCharchtes(-1);
     }
+    // With no boarding to wait for, the race's set-up starts now, as it would when a boarding ends.
+    if (raceWaits) CharcterSelection::OnCarSelected.Raise();
 }
 
 void GameManager::OpenDriverSelection() {
