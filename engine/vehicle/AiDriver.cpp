@@ -29,6 +29,8 @@ constexpr float kBrakeBandKmh = 12;
 // below the way-point.
 constexpr float kPutBackHeightMetres = 0.6f;
 constexpr float kPutBackSearchMetres = 8.0f;
+// ... at least this far back along the path from where it got lost.
+constexpr float kPutBackRunUpMetres = 60.0f;
 // Looking for cars ahead: the ray starts this far in front of the car's centre, at this height.
 constexpr float kAvoidRayStartMetres = 2.5f;
 constexpr float kAvoidRayHeightMetres = 0.5f;
@@ -37,8 +39,10 @@ constexpr float kAvoidRayHeightMetres = 0.5f;
 constexpr float kAvoidOffsetMetres = 3.5f;
 constexpr float kAvoidHoldSeconds = 1.0f;
 constexpr float kAvoidLift = 0.6f;
-// It looks for cars this many seconds of its speed beyond avoidCarsMetres.
-constexpr float kAvoidLookSeconds = 1.0f;
+// It looks for cars this many seconds of its speed beyond avoidCarsMetres, and passes one it would
+// reach within as many seconds, closing in at least this fast.
+constexpr float kAvoidLookSeconds = 1.5f;
+constexpr float kAvoidClosingMps = 1.0f;
 
 Vec3 Flat(Vec3 v) {
     return {v.x, 0, v.z};
@@ -289,6 +293,20 @@ bool AiDriver::Recover(VehicleController& driven, Vec3 position, bool passedWayp
 }
 
 void AiDriver::PutBackOnPath(VehicleController& driven) {
+    const Vec3 from = driven.transform().Position();
+    // Back along the path far enough for a run-up: a car put back right before a jump could never
+    // get up the speed to clear it.
+    int back = next_ > 0 ? next_ - 1 : next_;
+    float runUp = 0;
+    while (back > 0 && runUp < kPutBackRunUpMetres) {
+        runUp += Distance(points_[size_t(back)], points_[size_t(back - 1)]);
+        --back;
+        --passed_;
+    }
+    if (back != next_ - 1 || next_ == 0) {
+        stretchStart_ = points_[size_t(back)];
+        next_ = Wrap(back + 1);
+    }
     const Vec3 target = points_[size_t(next_)];
     Vec3 heading = Flat(target - stretchStart_);
     if (heading.Length() < 1e-3f) heading = Flat(driven.transform().Forward());
@@ -306,8 +324,10 @@ void AiDriver::PutBackOnPath(VehicleController& driven) {
     driven.throttleInput = driven.brakeInput = driven.steerInput = driven.handbrakeInput = 0;
     recovery_.Restart();
     ++resets_;
-    Log::Info("AiDriver on '" + object().name + "': put back on its path at way-point " +
-              std::to_string(Wrap(next_ - 1)));
+    const SceneObject* carObject = &driven.object();
+    Log::Info("AiDriver of '" + carObject->name + "': put back on its path at way-point " +
+              std::to_string(Wrap(next_ - 1)) + " from (" + std::to_string(from.x) + ", " +
+              std::to_string(from.y) + ", " + std::to_string(from.z) + ")");
 }
 
 void AiDriver::LookForCarAhead(const VehicleController& driven) {
@@ -316,19 +336,25 @@ void AiDriver::LookForCarAhead(const VehicleController& driven) {
     const Transform& body = driven.transform();
     const Vec3 nose = Flat(body.Forward());
     if (nose.Length() < 1e-3f) return;
-    const Vec3 from = body.Position() + nose * kAvoidRayStartMetres + Vec3{0, kAvoidRayHeightMetres, 0};
+    const Vec3 ahead = nose * (1 / nose.Length());
+    const Vec3 from = body.Position() + ahead * kAvoidRayStartMetres + Vec3{0, kAvoidRayHeightMetres, 0};
     // It looks further ahead the faster it goes.
     const float range =
         avoidCarsMetres + std::max(driven.ForwardSpeedKmh(), 0.0f) / kKmhPerMps * kAvoidLookSeconds;
-    const auto hit =
-        PhysicsWorld::Of(engine()).Raycast(from, nose * (1 / nose.Length()), range, {.ignoreTriggers = true});
-    if (!hit || !hit->body || hit->body.Get() == driven.Body()) return;
+    const auto hit = PhysicsWorld::Of(engine()).Raycast(from, ahead, range, {.ignoreTriggers = true});
+    if (!hit || !hit->body || hit->body.Get() == driven.Body() || !driven.Body()) return;
     if (!hit->body->object().GetInParent<VehicleController>()) return;
+    // Only a car it is catching up with: cars pulling away together off the grid are left alone.
+    const float closingMps =
+        Dot(driven.Body()->VelocityMetresPerSecond() - hit->body->VelocityMetresPerSecond(), ahead);
+    if (closingMps < kAvoidClosingMps) return;
+    const float contactSeconds = hit->distanceMetres / closingMps;
+    if (contactSeconds > kAvoidLookSeconds) return;
     // It passes on the side away from the other car's centre, and keeps to that side for a while.
     const Vec3 other = body.InverseTransformPoint(hit->body->transform().Position());
     if (avoidSecondsLeft_ <= 0) avoidSide_ = other.x > 0 ? -1.0f : 1.0f;
     avoidSecondsLeft_ = kAvoidHoldSeconds;
-    avoidNearness_ = std::max(avoidNearness_, 1 - hit->distanceMetres / range);
+    avoidNearness_ = std::max(avoidNearness_, 1 - contactSeconds / kAvoidLookSeconds);
 }
 
 void AiDriver::Steer(VehicleController& driven, Vec3 aim) const {

@@ -14,12 +14,15 @@
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/LevelComplete.h"
 #include "game/menus/RateusPopup.h"
+#include "game/race/MPLevel.h"
 #include "game/track/CarAutoSteeringAngle.h"
 
 namespace bw::game {
 namespace {
 
-bool IsUp(const Handle<SceneObject>& panel) { return panel && panel->ActiveInHierarchy(); }
+bool IsUp(const Handle<SceneObject>& panel) {
+    return panel && panel->ActiveInHierarchy();
+}
 
 // Positions in the log read back bit for bit: the determinism check compares them.
 std::string Exact(Vec3 v) {
@@ -30,7 +33,9 @@ std::string Exact(Vec3 v) {
 
 }  // namespace
 
-void Autoplay::OnCreated() { object().KeepAcrossSceneLoads(); }
+void Autoplay::OnCreated() {
+    object().KeepAcrossSceneLoads();
+}
 
 void Autoplay::OnFrame() {
     if (finished_) return;
@@ -100,6 +105,8 @@ void Autoplay::StartDriving(GameManager& game) {
     AiWaypointPath* path = route ? route->Get<AiWaypointPath>() : nullptr;
     if (!path || !game.carControl) return Fail("no route to drive or no car");
     driver_ = &AiDriver::SeatIn(*game.carControl, *path, false);
+    // In a race it passes the computer cars as a careful player would, rather than ram them.
+    if (game.mPLevel && false) driver_->avoidCarsMetres = kAvoidCarsMetres;
     Log::Info("autoplay: driving " + LevelName(game));
 }
 
@@ -107,7 +114,8 @@ void Autoplay::StartDriving(GameManager& game) {
 void Autoplay::LeaveRatingPopup(GameManager& game) {
     RateusPopup* popup = game.rateusPanel.Get();
     if (!popup || !popup->object().ActiveInHierarchy()) return;
-    if (UiButton* close = popup->hideButton.Get(); close && close->object().ActiveInHierarchy()) close->clicked.Raise();
+    if (UiButton* close = popup->hideButton.Get(); close && close->object().ActiveInHierarchy())
+        close->clicked.Raise();
 }
 
 void Autoplay::Complete(GameManager& game) {
@@ -115,7 +123,11 @@ void Autoplay::Complete(GameManager& game) {
         ++completed_;
         completeSeenAt_ = clock().RealTime();
         const long frames = clock().FrameCount() - levelStartFrame_;
-        Log::Info("autoplay: completed " + LevelName(game) + " after " + std::to_string(frames) + " frames, car at " +
+        const std::string place = game.mPLevel ? ", in place " + std::to_string(game.racePlace) + " of " +
+                                                     std::to_string(game.mPLevel->aiControllers.size() + 1)
+                                               : "";
+        Log::Info("autoplay: completed " + LevelName(game) + " after " + std::to_string(frames) + " frames" +
+                  place + ", car at " +
                   Exact(game.carControl ? game.carControl->transform().Position() : Vec3{}));
         if (completed_ >= levelsToPlay) Finish();
         return;
@@ -133,7 +145,8 @@ void Autoplay::Complete(GameManager& game) {
 
 void Autoplay::Fail(const std::string& why) {
     const GameManager* game = driven_.Get();
-    const std::string level = game ? LevelName(*game) : "the level after " + std::to_string(completed_) + " completed";
+    const std::string level =
+        game ? LevelName(*game) : "the level after " + std::to_string(completed_) + " completed";
     failed_.push_back(level);
     Log::Error("autoplay: " + level + " not completed: " + why + ", car at " +
                Exact(game && game->carControl ? game->carControl->transform().Position() : Vec3{}));

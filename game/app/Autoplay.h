@@ -28,6 +28,7 @@ class GameManager;
 class Autoplay final : public Behaviour {
 public:
     static constexpr const char* kRouteName = "Route";
+    static constexpr float kAvoidCarsMetres = 10;  // how far ahead it watches for computer cars in a race
     /// Real seconds between the level-complete panel coming up and next being pressed.
     static constexpr double kReadPanelSeconds = 0.5;
 

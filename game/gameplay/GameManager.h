@@ -95,6 +95,7 @@ public:
     int car1Id = 0, car2Id = 1, car3Id = 2, car4Id = 3;
     Handle<SceneObject> lvl;  // working: the level made by InitGamePlay
     Handle<MPLevel> mPLevel;  // working: the race part of the level, race mode only
+    int racePlace = 0;        // working: the player's place at a race's finish; 0 until it finishes
     int pauseAdCounter = 2;
     Handle<SceneObject> adLoadingTranstionObj;  // covers the screen while an interstitial comes up
     bool levelCompleted = false, islevelSpawned = false, islevelPaused = false;

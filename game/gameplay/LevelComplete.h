@@ -23,6 +23,7 @@ public:
     int rewardedCoins = 620;     // coins the double-reward video adds; set to the reward, which it doubles
     Handle<CongratesMessagePanel> messagePanel;
     Handle<UiText> coinsPickedUpTxt;  // may be absent: the coins picked up in the level (not credited)
+    Handle<UiText> finishPlaceTxt;    // may be absent: the player's place in a race, hidden in other modes
 
     static void Describe(FieldTable<LevelComplete>& t);
 
@@ -42,6 +43,7 @@ private:
     void ShowRectBanner();
     void TakeTheLevelsReward();
     void ShowTheNumbers();
+    void ShowTheFinishPlace() const;
 };
 
 }  // namespace bw::game

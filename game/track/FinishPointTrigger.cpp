@@ -12,7 +12,10 @@ void FinishPointTrigger::OnTriggerEntered(const TriggerContact& contact) {
     if (contact.other.tag == "Player") {
         isPlayerReachedEndpoint = true;
         // Only the first call of a level finishes it; the controller ignores the rest.
-        if (GameManager* game = GameManager::instance.Get()) game->FinishLevel();
+        if (GameManager* game = GameManager::instance.Get()) {
+            if (game->racePlace == 0) game->racePlace = playerPositionn;
+            game->FinishLevel();
+        }
         if (OnFinishedPointReached.HasListeners()) OnFinishedPointReached.Raise();
         Log::Info(std::to_string(playerPositionn) + " player position");
     } else if (contact.other.tag == "AI Player" && !isPlayerReachedEndpoint) {

@@ -24,7 +24,7 @@ UNLOCKED_KEYS = {0: "campunlocklvl", 1: " survUnlockLvl", 2: "multiplayerunlocke
 FRAMES_PER_SECOND = 60
 LEVEL_SECONDS = 150  # simulated seconds a level may take
 BOARDED = re.compile(r"autoplay: boarded mode (\d+) level (\d+) after")
-COMPLETED = re.compile(r"autoplay: completed mode (\d+) level (\d+) after (\d+) frames, car at (\(.*\))")
+COMPLETED = re.compile(r"autoplay: completed mode (\d+) level (\d+) after (\d+) frames(?:, in place \d+ of \d+)?, car at (\(.*\))")
 
 
 def level_count(assets, mode):

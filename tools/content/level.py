@@ -15,10 +15,11 @@ from scene import Ids, component, obj, renderer, yaw
 START_DECK_FRAME = Frame(0.0, 10.0, -10.0, 0.0)  # the start deck's near edge
 PLAYER_SPAWN = (7.5, 10.0, 0.0)  # the fourth car's place on the start deck (it is put 0.6 m higher)
 SPAWN_LIFT = 0.6
-# A race's start grid ahead of the player's spawn: two columns either side of the lane, rows a car
-# and a half apart. The computer cars take the first places, the player's car the next one.
+# A race's start grid ahead of the player's spawn: the computer cars in two staggered columns either
+# side of the lane, so no car stands right behind another, and the player's car behind them all.
 RACE_GRID_COLUMNS = (-3.0, 3.0)  # metres right of the lane's middle
-RACE_GRID_FIRST_ROW, RACE_GRID_ROW_GAP = 10.0, 8.0  # metres ahead of the player's spawn
+RACE_GRID_FIRST_ROW, RACE_GRID_ROW_GAP = 10.0, 12.0  # metres ahead of the player's spawn
+RACE_GRID_STAGGER = 6.0  # the second column stands this much further on
 
 
 @dataclass
@@ -118,18 +119,22 @@ class LevelBuilder:
         return {"comment": comment, "object": root}
 
     def race_grid(self):
-        """The start grid's places and the level's MPLevel: a computer car on each of the first
-        places, the player's start on the one after them."""
+        """The start grid's places and the level's MPLevel: the computer cars two abreast at the
+        front, staggered, and the player's start behind them in the middle of the lane."""
         x, y, z = self.player_spawn
+        rows = (len(self.spec.rivals) + 1) // len(RACE_GRID_COLUMNS)
         places = []
-        for slot in range(len(self.spec.rivals) + 1):
+        for slot in range(len(self.spec.rivals)):  # from the front of the grid
             row, column = divmod(slot, len(RACE_GRID_COLUMNS))
-            position = (x + RACE_GRID_COLUMNS[column], y + SPAWN_LIFT, z + RACE_GRID_FIRST_ROW + RACE_GRID_ROW_GAP * row)
-            places.append(obj(f"Grid{slot + 1}", id=f"grid{slot + 1}", position=position))
+            ahead = (RACE_GRID_FIRST_ROW + RACE_GRID_ROW_GAP * (rows - row)
+                     + RACE_GRID_STAGGER * (len(RACE_GRID_COLUMNS) - 1 - column))
+            places.append(obj(f"Grid{slot + 1}", id=f"grid{slot + 1}",
+                              position=(x + RACE_GRID_COLUMNS[column], y + SPAWN_LIFT, z + ahead)))
+        start = obj("PlayerStart", id="playerStart", position=(x, y + SPAWN_LIFT, z + RACE_GRID_FIRST_ROW))
         cars = [rivals.rival_path(rivals.RIVAL_CARS[k % len(rivals.RIVAL_CARS)]) for k in range(len(self.spec.rivals))]
-        race = component("MPLevel", {"aiSpawnPoint": [p["id"] for p in places[:-1]], "aiCars": cars,
-                                     "mainplayer": places[-1]["id"], "aiSkill": list(self.spec.rivals)})
-        return [obj("StartGrid", children=places)], race
+        race = component("MPLevel", {"aiSpawnPoint": [p["id"] for p in places], "aiCars": cars,
+                                     "mainplayer": start["id"], "aiSkill": list(self.spec.rivals)})
+        return [obj("StartGrid", children=places + [start])], race
 
     def sea(self):
         corners = [c for f in self.footprints for c in f.corners()]

@@ -237,12 +237,13 @@ def level_complete_panel():
     behaviour = component("LevelComplete", {
         "restartBtn": "completeRestart", "nextBtn": "completeNext", "homeBtn": "completeHome",
         "watchvideDoublerwrdBtn": "completeDoubleReward", "watchvideoSkiplvlBtn": "completeSkipLevel",
-        "coinsEarnedTxt": "coinsEarnedText", "coinsPickedUpTxt": "coinsPickedUpText",
+        "coinsEarnedTxt": "coinsEarnedText", "coinsPickedUpTxt": "coinsPickedUpText", "finishPlaceTxt": "finishPlace",
         "levelbouns": LEVEL_BONUS_COINS, "messagePanel": "messagePanel"})
     # Left what the player picked up on the road (a score), right what goes into the coin balance;
     # the panel fills in the numbers and the video button's amount.
     return panel("LevelCompletePanel", "levelCompletePanel", "#1B5E20", [
         title("LEVEL COMPLETE!", GOLD),
+        text("FinishPlace", "", 44, offset=(0, 180), box=(800, 60), id="finishPlace", active=False),
         text("PickedUpCaption", "COINS PICKED UP", 34, offset=(-200, 110), box=(420, 60)),
         text("PickedUp", "0", 56, GOLD, offset=(-200, 50), box=(420, 70), id="coinsPickedUpText"),
         text("EarnedCaption", "COINS EARNED", 34, offset=(200, 110), box=(420, 60)),

@@ -133,7 +133,8 @@ TEST_F(AiDriverTest, ARacingDriverAgainstAWallBacksOffThenIsPutBackOnItsPath) {
         20);
     ASSERT_GE(seconds, 0) << "never put back";
     EXPECT_TRUE(backedOff) << "it backs off before it gives up";
-    EXPECT_LT(Distance(car.transform().Position(), points[1]), 3) << "put back at the way-point it passed";
+    EXPECT_LT(Distance(car.transform().Position(), points[0]), 3)
+        << "put back on the path with a run-up: the way-point it passed is only 10 m from the wall";
     EXPECT_GT(Dot(car.transform().Forward(), Vec3{0, 0, 1}), 0.95f) << "facing along the path";
 }
 

@@ -82,15 +82,20 @@ protected:
         SceneDocument()["objects"].push_back(
             {{"name", "Countdown"}, {"components", {{{"type", "UiText"}, {"id", "figure"}}}}});
         SceneDocument()["objects"].push_back({{"name", "Race"},
-                                  {"components",
-                                   {{{"type", "MultiplayerModeManager"},
-                                     {"fields",
-                                      {{"fadeCanvas", "fade"},
-                                       {"countDownText", "figure"},
-                                       {"threeAC", voices["3"]},
-                                       {"twoAC", voices["2"]},
-                                       {"oneAC", voices["1"]},
-                                       {"goAC", voices["go"]}}}}}}});
+                                              {"components",
+                                               {{{"type", "MultiplayerModeManager"},
+                                                 {"fields",
+                                                  {{"fadeCanvas", "fade"},
+                                                   {"countDownText", "figure"},
+                                                   {"threeAC", voices["3"]},
+                                                   {"twoAC", voices["2"]},
+                                                   {"oneAC", voices["1"]},
+                                                   {"goAC", voices["go"]}}}}}}});
+        for (auto& object : SceneDocument()["objects"])
+            if (object.value("name", "") == "CompletePanel")
+                object["components"][0]["fields"]["finishPlaceTxt"] = "placeText";
+        SceneDocument()["objects"].push_back(
+            {{"id", "placeText"}, {"name", "Place"}, {"components", {{{"type", "UiText"}}}}});
         ManagerFields()["skipCharSelection"] = false;
         CreateDataManager().gameData.GameMode(mode);
         return LoadGameplay(errorsExpected);
@@ -174,6 +179,21 @@ TEST_F(RaceStartTest, EachFigureHasItsVoiceOnTheOneExtraSourceReplacingTheLast) 
         EXPECT_FLOAT_EQ(ExtraSource().volume, MultiplayerModeManager::kVoiceVolume);
         EXPECT_NEAR(Figure().transform().LocalScale().x, 0.5f, 0.4f) << "growing during its second";
     }
+}
+
+TEST_F(RaceStartTest, TheCompletePanelSaysThePlayersPlaceAmongAllTheCars) {
+    ASSERT_TRUE(LoadRace(3, 3));
+    auto& data = *DataManager::instance;
+    data.gameData.RatedThisGame(1);  // no rating popup before the panel
+    Board();
+    RunToAfterBoarding(2.3 + 4.1);  // racing
+    Manager().racePlace = 2;
+    Manager().FinishLevel();
+    engine.RunFor(6.1);
+    ASSERT_TRUE(engine.FindObject("CompletePanel"));
+    const SceneObject* place = engine.FindObject("Place");
+    ASSERT_NE(place, nullptr) << "shown in a race";
+    EXPECT_EQ(place->Get<UiText>()->text, "FINISHED 2ND OF 4");
 }
 
 TEST_F(RaceStartTest, BoardingInAnotherModeStartsNoRace) {

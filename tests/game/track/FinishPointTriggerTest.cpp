@@ -32,6 +32,7 @@ TEST_F(FinishPointTriggerTest, ComputerCarsAheadOfThePlayerPushItsPlaceBackAndLa
     Pass(player, finish);
 
     EXPECT_EQ(finish.playerPositionn, 3);
+    EXPECT_EQ(GameManager::instance->racePlace, 3) << "the place when the player first crossed";
     EXPECT_TRUE(finish.isPlayerReachedEndpoint);
     EXPECT_TRUE(GameManager::instance->levelCompleted);
     EXPECT_EQ(reached, 2) << "every entry of the player's car";
