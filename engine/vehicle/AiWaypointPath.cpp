@@ -22,9 +22,23 @@ void AiWaypointPath::OnCreated() {
 }
 
 void AiWaypointPath::CollectPositions(std::vector<Vec3>& out) const {
-    out.clear();
-    for (const auto& waypoint : waypoints)
-        if (const Transform* t = waypoint.Get()) out.push_back(t->Position());
+    // Every driver asks at every step; the world positions are worked out again only when a
+    // way-point (or anything above it) moved, or went.
+    bool fresh = placementStamps_.size() == waypoints.size();
+    for (size_t i = 0; fresh && i < waypoints.size(); ++i) {
+        const Transform* t = waypoints[i].Get();
+        fresh = t && t->ChainStamp() == placementStamps_[i];
+    }
+    if (!fresh) {
+        positions_.clear();
+        placementStamps_.clear();
+        for (const auto& waypoint : waypoints)
+            if (const Transform* t = waypoint.Get()) {
+                positions_.push_back(t->Position());
+                placementStamps_.push_back(t->ChainStamp());
+            }
+    }
+    out = positions_;
 }
 
 float AiWaypointPath::TargetSpeedKmh(int index) const {

@@ -2,6 +2,7 @@
 // An ordered list of way-points for computer drivers and steering assists, with an optional
 // target speed for each stretch. A path whose list is empty when it is created takes its
 // object's children, in order.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -30,6 +31,10 @@ public:
 
 protected:
     void OnCreated() override;
+
+private:
+    mutable std::vector<Vec3> positions_;                // the live way-points' world positions
+    mutable std::vector<std::uint64_t> placementStamps_;  // their chain stamps when last read
 };
 
 }  // namespace bw
