@@ -20,13 +20,18 @@ void TopBar::OnCreated() {
     if (settingsButton) settingsButton->clicked.Attach([] { RaisePopup(UIPopupsType::Settings); });
 }
 
+// The notification outlives scenes and engines: the listener holds a handle, so a bar that goes
+// without being deactivated (its engine shut down) is skipped rather than called.
 void TopBar::OnActivated() {
-    onUpdateCoins.Attach(this, &TopBar::UpdateTopBarData);
+    Handle<TopBar> self = this;
+    listener_ = onUpdateCoins.Attach([self] {
+        if (TopBar* bar = self.Get()) bar->UpdateTopBarData();
+    });
     UpdateTopBarData();
 }
 
 void TopBar::OnDeactivated() {
-    onUpdateCoins.Detach(this, &TopBar::UpdateTopBarData);
+    onUpdateCoins.Detach(listener_);
 }
 
 void TopBar::UpdateTopBarData() {

@@ -32,6 +32,9 @@ protected:
     void OnCreated() override;
     void OnActivated() override;
     void OnDeactivated() override;
+
+private:
+    Notification<>::ListenerId listener_ = 0;
 };
 
 }  // namespace bw::game
