@@ -1,5 +1,7 @@
 #include "tests/game/menus/MenuScenes.h"
 
+#include <cmath>
+
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/sdk/FullScreenAdView.h"
@@ -33,14 +35,19 @@ MenuScenes::MenuScenes() {
 void MenuScenes::Launch(AdFillMode fill) {
     Network().SetFillMode(fill);
     engine.scenes().LoadAsync(kSplashScene);
-    engine.RunFor(2.1);
+    Run(2.1);
     ASSERT_EQ(engine.scenes().ActiveBuildIndex(), kMenuScene);
     ASSERT_TRUE(MenuManager::instance);
 }
 
+void MenuScenes::Run(double seconds) {
+    const long frames = std::lround(seconds / Clock::kHeadlessFrameSeconds);
+    for (long frame = 0; frame < frames; ++frame) engine.RunFrame(Clock::kHeadlessFrameSeconds);
+}
+
 void MenuScenes::ReloadMenu() {
     engine.scenes().LoadAsync(kMenuScene);
-    engine.RunFrames(2);
+    Run(2 * Clock::kHeadlessFrameSeconds);
     ASSERT_TRUE(MenuManager::instance);
 }
 
@@ -79,9 +86,9 @@ void MenuScenes::Tap(const std::string& path) {
 void MenuScenes::TapThroughAds(const std::string& path) {
     Tap(path);
     if (!Shown("MenuCanvas/AdCover")) return;
-    engine.RunFor(MenuManager::kInterstitialDelaySeconds);
+    Run(MenuManager::kInterstitialDelaySeconds);
     Network().WaitUntilIdle();
-    engine.RunFrames(2);
+    Run(2 * Clock::kHeadlessFrameSeconds);
     WatchAndCloseAd();
 }
 
@@ -93,9 +100,9 @@ std::string MenuScenes::TextOf(const std::string& path) {
 void MenuScenes::LoadAds() {
     Ads().RequestAndLoadInterstitialAd();
     Ads().RequestAndLoadRewardedAd();
-    engine.RunFor(Network().Settings().loadLatencySeconds + 0.1);
+    Run(Network().Settings().loadLatencySeconds + 0.1);
     Network().WaitUntilIdle();
-    engine.RunFrames(2);
+    Run(2 * Clock::kHeadlessFrameSeconds);
 }
 
 bool MenuScenes::WatchAndCloseAd() {
@@ -105,9 +112,9 @@ bool MenuScenes::WatchAndCloseAd() {
         if (ad->SecondsLeft() <= 0 && ad->CanClose() && ad->CloseButton() &&
             ad->CloseButton()->ActiveInHierarchy()) {
             TapAt(ad->CloseButton()->Get<UiRect>()->ScreenRect().Center());
-            engine.RunFrames(2);
+            Run(2 * Clock::kHeadlessFrameSeconds);
             Network().WaitUntilIdle();
-            engine.RunFrames(2);
+            Run(2 * Clock::kHeadlessFrameSeconds);
             return true;
         }
         engine.RunFrame(Clock::kHeadlessFrameSeconds);

@@ -23,6 +23,9 @@ protected:
 
     /// Launches at the splash and runs until the menu scene has had its first frame.
     void Launch(AdFillMode fill = AdFillMode::Fill);
+    /// Runs frames for `seconds` of simulated time, also after something asked the run to stop
+    /// (the autoplay does when its levels are done).
+    void Run(double seconds);
     /// Loads the menu scene again (as a return from a level does) and runs its first frame.
     void ReloadMenu();
 
