@@ -19,7 +19,7 @@ from cars import GET_IN  # noqa: E402
 from drivers import LOOKS, template_path  # noqa: E402
 import intros  # noqa: E402
 from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, CENTRE, LEFT, RIGHT, TOP, TOP_LEFT, button, component,  # noqa: E402
-                fill_rect, image, label, obj, panel, rect, text, text_fields)
+                fill_rect, image, label, obj, panel, rect, slider, text, text_fields)
 
 SCENE = "scenes/gameplay.json"
 FLOATING_TEXT = "templates/ui/FloatingText.json"
@@ -283,7 +283,30 @@ def pause_panel():
         button("Resume", "RESUME", CENTRE, (0, 60), (420, 110), GREEN, 48, id="pauseResume"),
         row_button("Home", "HOME", -150, DARK, "pauseHome", y=-120),
         row_button("Restart", "RESTART", 150, DARK, "pauseRestart", y=-120),
+        button("Settings", "SETTINGS", CENTRE, (0, -250), (300, 96), BLUE, 38, id="pauseSettings",
+               extra=[component("SetActiveOnClick", {"target": "gameSettings", "active": True})]),
     ], extra=[behaviour])
+
+
+def settings_popup():
+    """The menus' settings popup in the level: the volume sliders, and resume, restart or home."""
+    behaviour = component("SettingsPanel", {
+        "popupId": "Settings", "musicSlider": "gameMusicSlider", "soundSlider": "gameSoundSlider",
+        "resumeButton": "settingsResume", "restartButton": "settingsRestart", "homeButton": "settingsHome"})
+
+    def volume(name, y, id):
+        return obj(name, [rect(CENTRE, (0, y), (700, 70))], [
+            text("Label", name.upper(), 36, at=LEFT, offset=(0, 0), box=(220, 60)),
+            slider(id, RIGHT, (0, 0), (440, 28), image("#102027", 0.9, catches_presses=True), image(GOLD),
+                   image("#FFFFFF"))])
+    return panel("SettingsPopup", "gameSettings", "#263238", [
+        title("SETTINGS", y=230),
+        volume("Music", 110, "gameMusicSlider"),
+        volume("Sound", 20, "gameSoundSlider"),
+        button("Resume", "RESUME", CENTRE, (0, -100), (420, 100), GREEN, 44, id="settingsResume"),
+        row_button("Home", "HOME", -150, DARK, "settingsHome", y=-230),
+        row_button("Restart", "RESTART", 150, DARK, "settingsRestart", y=-230),
+    ], opacity=0.95, extra=[behaviour])
 
 
 def loading_panel():
@@ -353,6 +376,11 @@ def race_start():
     ])
 
 
+def see_through(color):
+    """A transparent full-screen image that takes no presses."""
+    return component("UiImage", {"color": color, "opacity": 0, "catchesPresses": False})
+
+
 def plain_panel(name, id, color, words):
     return panel(name, id, color, [title(words, y=120, size=72)])
 
@@ -363,13 +391,16 @@ def canvas():
         floating_texts(),
         race_start(),
         # The flash stays active and transparent: its routine needs a live object to run on.
-        obj("Flash", [fill_rect(), image("#FFFFFF", 0), component("FlashImage")], id="flash"),
-        obj("SeaOverlay", [fill_rect(), image("#0B3D5C", 0), component("Animator")], id="seaOverlay"),
+        # Both cover the screen: they must let presses through to the driving screen below.
+        obj("Flash", [fill_rect(), see_through("#FFFFFF"), component("FlashImage")], id="flash"),
+        obj("SeaOverlay", [fill_rect(), see_through("#0B3D5C"), component("Animator")], id="seaOverlay"),
+        plain_panel("CharacterSelectionPanel", "characterSelectionPanel", "#37474F", "CHOOSE YOUR DRIVER"),
         *driver_screens(),
         level_complete_panel(),
         level_failed_panel(),
         wasted_panel(),
         pause_panel(),
+        settings_popup(),
         rating_popup(),
         message_popup(),
         loading_panel(),

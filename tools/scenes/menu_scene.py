@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "content"))
 import documents  # noqa: E402
 from menu_ui import (BLUE, DEEP, GOLD, GREEN, NAVY, ORANGE, PURPLE, RED, TEAL, back_button, caption, card_button,  # noqa: E402
                      close_button, icon_button, panel, picture, popup, tile_button, title, top_bar, words)
-from ui import BOTTOM_LEFT, CENTRE, LEFT, RIGHT, TOP, TOP_LEFT, component, fill_rect, obj, rect  # noqa: E402
+from ui import CENTRE, LEFT, RIGHT, TOP, TOP_LEFT, component, fill_rect, obj, rect, slider  # noqa: E402
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 SCENE = "scenes/menu.json"
@@ -252,13 +252,8 @@ def loading():
 
 # --- the popups -------------------------------------------------------------------------------------
 def slider_row(name, y, id):
-    knob = obj("Knob", [component("UiRect", {"anchorBottomLeft": [0, 0.5], "anchorTopRight": [0, 0.5],
-                                             "pivot": [0.5, 0.5], "size": [44, 44]}), picture("round-44")],
-               id=f"{id}Knob")
-    fill = obj("Fill", [component("UiRect", {"anchorBottomLeft": [0, 0], "anchorTopRight": [0, 1], "size": [0, 0]}),
-                        picture("bar-520x24", GREEN)], id=f"{id}Fill")
-    track = obj("Slider", [rect(RIGHT, (-40, 0), (420, 24)), picture("bar-520x24", NAVY),
-                           component("UiSlider", {"fill": f"{id}Fill", "knob": f"{id}Knob"})], [fill, knob], id=id)
+    track = slider(id, RIGHT, (-40, 0), (420, 24), picture("bar-520x24", NAVY), picture("bar-520x24", GREEN),
+                   picture("round-44"))
     return obj(name, [rect(TOP, (0, y), (700, 60))],
                [words("Label", name.upper(), 28, at=LEFT, offset=(40, 0), box=(220, 50), align="Left"), track])
 

@@ -7,6 +7,7 @@
 #include "engine/ui/UiSlider.h"
 #include "game/app/BuildList.h"
 #include "game/audio/AudioManager.h"
+#include "game/gameplay/GameManager.h"
 #include "game/menus/Splash.h"
 #include "tests/game/menus/MenuScenes.h"
 
@@ -78,6 +79,32 @@ TEST_F(PopupsTest, TheSplashWaitsTwoSecondsAndTheLoadingPanelTwoMore) {
     EXPECT_EQ(engine.scenes().ActiveBuildIndex(), kMenuScene);
     engine.RunFor(0.2);
     EXPECT_EQ(engine.scenes().ActiveBuildIndex(), kGameplayScene);
+}
+
+}  // namespace
+}  // namespace bw::game::test
+
+namespace bw::game::test {
+namespace {
+
+// In a level the settings popup opens from the pause panel; its home goes back to the menus, which
+// open on the level selection of the mode just played.
+TEST_F(PopupsTest, SettingsInALevelGoHomeToTheLevelSelectionOfThatMode) {
+    Launch(AdFillMode::NoFill);
+    Game().GameMode(GameMode::GTStuntMode);
+    engine.scenes().LoadAsync(kGameplayScene);
+    Run(0.1);
+    ASSERT_EQ(engine.scenes().ActiveBuildIndex(), kGameplayScene);
+    for (int second = 0; second < 30 && !Shown("GameplayCanvas/DrivingScreen"); ++second) Run(1);
+    ASSERT_TRUE(Shown("GameplayCanvas/DrivingScreen")) << "the car was never handed over";
+    Tap("GameplayCanvas/DrivingScreen/Pause");
+    Tap("GameplayCanvas/PausePanel/Settings");
+    ASSERT_TRUE(Shown("GameplayCanvas/SettingsPopup"));
+    Tap("GameplayCanvas/SettingsPopup/Home");
+    Run(GameManager::kSceneLoadWaitSeconds + 0.1);
+    ASSERT_EQ(engine.scenes().ActiveBuildIndex(), kMenuScene);
+    EXPECT_TRUE(Shown("MenuCanvas/LevelSelection/GtStuntsLevels"));
+    EXPECT_EQ(Menus().mainUIPanelStack.size(), 2u) << "back from there leads to the main menu";
 }
 
 }  // namespace
