@@ -37,6 +37,7 @@ const char* CommandLine::Usage() {
            "  --promo-server URL the promotion server, e.g. http://127.0.0.1:8765 (default: none)\n"
            "  --skip-intro-and-drivers  start every level in the car: no intro, no driver selection\n"
            "  --testlevels       development: the level selection opens every mode and its first levels\n"
+           "  --keep-running     with --autoplay: the game goes on after the levels, for a player to carry on\n"
            "  --help             this text\n";
 }
 
@@ -57,6 +58,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.headless = true;
         } else if (a == "--autoplay") {
             cl.autoplay = true;
+        } else if (a == "--keep-running") {
+            cl.keepRunning = true;
         } else if (a == "--testlevels") {
             cl.testLevels = true;
         } else if (a == "--skip-intro-and-drivers") {

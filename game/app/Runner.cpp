@@ -91,6 +91,7 @@ int Runner::Run() {
     if (commandLine_.autoplay) {
         autoplay = &engine.CreateObject("Autoplay").Add<Autoplay>();
         autoplay->levelsToPlay = commandLine_.levels;
+        autoplay->quitWhenDone = !commandLine_.keepRunning;
         autoplay->hands = &backends->Script();
     }
 

@@ -110,19 +110,19 @@ def mode_card(index, mode, locked):
     x = -450 + 300 * index
     children = [
         obj("Picture", [rect(TOP, (0, -16), (248, 186)), picture(picture_name)]),
-        words("Name", name, 30, at=TOP, offset=(0, -214), box=(260, 44)),
-        words("Line", line, 19, at=TOP, offset=(0, -256), box=(260, 30), color="#B3E5FC", bold=False),
+        words("Name", name, 26, at=TOP, offset=(0, -216), box=(264, 40)),
+        words("Line", line, 19, at=TOP, offset=(0, -254), box=(264, 30), color="#B3E5FC", bold=False),
         obj("PlayBadge", [rect((0.5, 0), (0, 22), (200, 64)), picture("button-220x84", GREEN)],
             [obj("Label", [rect(CENTRE, (0, 3), (200, 64)), caption("PLAY", 30)])]),
     ]
     card_id = "simpleModeCard" if locked is None else locked[0]
     if locked is not None:
-        children.append(obj("Lock", [fill_rect(), picture("card-280x400", "#000000", 0.62)], [
-            obj("LockIcon", [rect(CENTRE, (0, 40), (96, 96)), picture("icon-lock", GOLD)]),
-            words("Locked", "LOCKED", 28, offset=(0, -30), box=(240, 40), color=GOLD),
-            obj("Videos", [rect(CENTRE, (0, -80), (150, 48)), picture("pill-240x64", PURPLE)], [
-                obj("Icon", [rect(LEFT, (10, 0), (34, 34)), picture("icon-video")]),
-                words("Count", "0/2", 24, offset=(18, 0), box=(90, 40), id=locked[4])]),
+        children.append(obj("Lock", [fill_rect(), picture("card-280x400", "#000000", 0.55)], [
+            obj("LockIcon", [rect(TOP, (0, -50), (90, 90)), picture("icon-lock", GOLD)]),
+            words("Locked", "LOCKED", 26, at=TOP, offset=(0, -150), box=(240, 40), color=GOLD),
+            obj("Videos", [rect((0.5, 0), (0, 22), (200, 64)), picture("pill-240x64", PURPLE)], [
+                obj("Icon", [rect(LEFT, (18, 0), (38, 38)), picture("icon-video")]),
+                words("Count", "0/2", 28, offset=(20, 0), box=(110, 44), id=locked[4])]),
         ], id=locked[2]))
     behaviours = [rect(CENTRE, (x, -20), (280, 400)), picture("card-280x400", DEEP), component("UiButton"),
                   component("CanvasGroup")]
@@ -185,8 +185,8 @@ def level_tile(prefix, i, count):
             active=False),
         words("Number", f"{i + 1:02d}", 64, offset=(0, 14), box=(160, 80), id=f"{tile_id}Number"),
         words("Status", "", 22, offset=(0, -50), box=(160, 30), color=GOLD, id=f"{tile_id}Status"),
-        obj("Lock", [fill_rect(), picture("tile-170x170", "#000000", 0.6)],
-            [obj("LockIcon", [rect(CENTRE, (0, 0), (76, 76)), picture("icon-lock", GOLD)])], id=f"{tile_id}Lock"),
+        obj("Lock", [fill_rect(), picture("tile-170x170", "#000000", 0.55)],
+            [obj("LockIcon", [rect(CENTRE, (0, -46), (46, 46)), picture("icon-lock", GOLD)])], id=f"{tile_id}Lock"),
     ], id=tile_id)
 
 
