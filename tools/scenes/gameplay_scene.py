@@ -239,22 +239,28 @@ def level_complete_panel():
         "watchvideDoublerwrdBtn": "completeDoubleReward", "watchvideoSkiplvlBtn": "completeSkipLevel",
         "coinsEarnedTxt": "coinsEarnedText", "coinsPickedUpTxt": "coinsPickedUpText", "finishPlaceTxt": "finishPlace",
         "levelbouns": LEVEL_BONUS_COINS, "messagePanel": "messagePanel"})
+    # The entrance fades each button in with its caption, and counts the reward up in "Earned".
+    entrance = component("LevelCompletePanelAnimaton", {
+        "winimageObj": "completeTitle", "levelrewardObj": "coinsEarnedText", "background": "levelCompletePanel",
+        "rewardTextCounter": "coinsEarnedText", "doubleRewardButton": "completeDoubleReward",
+        "nextButton": "completeNext", "homeButton": "completeHome", "restartButton": "completeRestart"})
+    fades = [component("CanvasGroup")]
     # Left what the player picked up on the road (a score), right what goes into the coin balance;
     # the panel fills in the numbers and the video button's amount.
     return panel("LevelCompletePanel", "levelCompletePanel", "#1B5E20", [
-        title("LEVEL COMPLETE!", GOLD),
+        {"id": "completeTitle", **title("LEVEL COMPLETE!", GOLD)},
         text("FinishPlace", "", 44, offset=(0, 180), box=(800, 60), id="finishPlace", active=False),
         text("PickedUpCaption", "COINS PICKED UP", 34, offset=(-200, 110), box=(420, 60)),
         text("PickedUp", "0", 56, GOLD, offset=(-200, 50), box=(420, 70), id="coinsPickedUpText"),
         text("EarnedCaption", "COINS EARNED", 34, offset=(200, 110), box=(420, 60)),
         text("Earned", "0", 56, GOLD, offset=(200, 50), box=(420, 70), id="coinsEarnedText"),
         button("DoubleReward", "VIDEO: x2 COINS", CENTRE, (-200, -80), (380, 90), ORANGE, 34,
-               id="completeDoubleReward"),
+               id="completeDoubleReward", extra=fades),
         button("SkipLevel", "VIDEO: SKIP LEVEL", CENTRE, (200, -80), (380, 90), GREY, 34, id="completeSkipLevel"),
-        row_button("Home", "HOME", -260, DARK, "completeHome"),
-        row_button("Restart", "RESTART", 0, DARK, "completeRestart"),
-        row_button("Next", "NEXT", 260, GREEN, "completeNext"),
-    ], extra=[behaviour])
+        button("Home", "HOME", CENTRE, (-260, -230), (220, 96), DARK, 38, id="completeHome", extra=fades),
+        button("Restart", "RESTART", CENTRE, (0, -230), (220, 96), DARK, 38, id="completeRestart", extra=fades),
+        button("Next", "NEXT", CENTRE, (260, -230), (220, 96), GREEN, 38, id="completeNext", extra=fades),
+    ], extra=[behaviour, entrance])
 
 
 def level_failed_panel():

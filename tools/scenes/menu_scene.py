@@ -80,6 +80,16 @@ def profile():
     ])
 
 
+def play_button():
+    """The main menu's PLAY, with a ring pulsing out of it under its caption."""
+    play = card_button("Play", "PLAY", CENTRE, (0, -10), (360, 110), GREEN, "button-360x110", font=56, glyph="play",
+                       id="playButton")
+    pulse = component("ImageScaleUpNDownAnim", {"animDuration": 1.2, "fadeImage": "playPulse", "unscaledTime": True})
+    play["children"].insert(0, obj("Pulse", [rect(CENTRE, (0, 0), (360, 110)), picture("button-360x110", "#C8E6C9", 0.7),
+                                             pulse], id="playPulse"))
+    return play
+
+
 def main_menu():
     behaviour = component("MainmenuPanel", {
         "panelID": "Mainmenu", "nextScreenId": "ModeSelection", "backButton": "exitButton", "nextButton": "playButton",
@@ -96,11 +106,10 @@ def main_menu():
            ("Privacy", "PRIVACY", "privacy", "#546E7A", "privacyButton", [])]
     buttons = [tile_button(name, text, glyph, (0.5, 0), (-450 + 180 * k, 40), color, id=id, extra=extra)
                for k, (name, text, glyph, color, id, extra) in enumerate(row)]
-    return panel("MainMenu", "mainMenu", [behaviour], [
+    return panel("MainMenu", "mainMenu", [behaviour, component("MainMenuPanelAnimation")], [
         icon_button("Exit", "back", TOP_LEFT, (24, -20), 80, DEEP, id="exitButton"),
         profile(), top_bar("Main"), banner,
-        card_button("Play", "PLAY", CENTRE, (0, -10), (360, 110), GREEN, "button-360x110", font=56, glyph="play",
-                    id="playButton"),
+        play_button(),
         *buttons])
 
 
@@ -160,7 +169,9 @@ def mode_selection():
         fields.update({button: button, watch: watch, lock: lock, lock_popup_id: lock_popup_id, counter: counter})
     cards = [mode_card(0, MODES[0], None)] + [mode_card(k + 1, MODES[k + 1], LOCKED[k]) for k in range(3)]
     popups = [attach_close(lock_popup(MODES[k + 1], LOCKED[k]), LOCKED[k][3]) for k in range(3)]
-    return panel("ModeSelection", "modeSelection", [component("ModeSelectionMenu", fields)], [
+    animation = component("ModeSelectionPanelAnim", {"mode1": "simpleModeCard", "mode2": LOCKED[0][0],
+                                                     "mode3": LOCKED[1][0], "mode4": LOCKED[2][0]})
+    return panel("ModeSelection", "modeSelection", [component("ModeSelectionMenu", fields), animation], [
         back_button("modeBack"), title("SELECT MODE"), top_bar("Modes"),
         *cards,
         words("Hint", "Locked modes open with two rewarded videos or by playing on.", 22, at=(0.5, 0),
@@ -211,11 +222,18 @@ def level_selection():
         fields[mode[0]] = ids
         fields[mode[1]] = mode[1]
         grids.append(grid)
-    return panel("LevelSelection", "levelSelection", [component("LevelController", fields)], [
-        back_button("levelBack"), title("SELECT LEVEL"), top_bar("Levels"), *grids,
-        words("Hint", "Complete a level to unlock the next one.", 22, at=(0.5, 0), offset=(0, 80), box=(900, 36),
-              color="#E1F5FE", bold=False),
-    ], backdrop="#0B2540")
+    hint = words("Hint", "Complete a level to unlock the next one.", 22, at=(0.5, 0), offset=(0, 80), box=(900, 36),
+                 color="#E1F5FE", bold=False)
+    # The groups fade in in this order each time the panel opens.
+    groups = [back_button("levelBack"), title("SELECT LEVEL"), top_bar("Levels"), *grids, hint]
+    ids = []
+    for k, group in enumerate(groups):
+        group.setdefault("id", f"levelGroup{k + 1}")
+        group["components"].append(component("CanvasGroup"))
+        ids.append(group["id"])
+    animation = component("LevelSelectionPanelAnim", {f"mode{k + 1}": id for k, id in enumerate(ids)})
+    return panel("LevelSelection", "levelSelection", [component("LevelController", fields), animation], groups,
+                 backdrop="#0B2540")
 
 
 # --- the garage and loading panels ----------------------------------------------------------------
