@@ -45,13 +45,16 @@ void LevelCompletePanelAnimaton::OnActivated() {
 
 void LevelCompletePanelAnimaton::CountUp() {
     if (const LevelComplete* level = object().Get<LevelComplete>()) rewardAmount = level->levelbouns;
+    if (rewardTextCounter) rewardTextCounter->text = std::to_string(tempReward);
     Tweens::Int(
         tempReward, rewardAmount, 1, [this](int value) { ShowCount(value); }, *this);
 }
 
+// The panel may write the text itself meanwhile (a doubled reward): its number then stands.
 void LevelCompletePanelAnimaton::ShowCount(int value) {
+    if (!rewardTextCounter || rewardTextCounter->text != std::to_string(tempReward)) return;
     tempReward = value;
-    if (rewardTextCounter) rewardTextCounter->text = std::to_string(value);
+    rewardTextCounter->text = std::to_string(value);
     if (AudioManager* sounds = AudioManager::Instance()) sounds->PlaySound(SoundsID::counter);
 }
 

@@ -59,6 +59,7 @@ void SettingsPanel::OnActivated() {
     AudioSystem::Of(engine()).SetMasterVolume(volume);
     if (DataManager* data = DataManager::instance.Get()) {
         PlayerData& player = data->playerData;
+        if (voiceOverSlider) voiceOverSlider->SetValue(player.VoiceoverVolume(), false);
         if (player.PlayerCurrentXP() >= player.PlayerMaximumXP()) {
             player.PlayerMaximumXP(int(std::min<long long>(2LL * player.PlayerMaximumXP(), INT_MAX)));
             player.PlayerLevel(player.PlayerLevel() +

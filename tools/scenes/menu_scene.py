@@ -270,7 +270,7 @@ def loading():
 
 # --- the popups -------------------------------------------------------------------------------------
 def slider_row(name, y, id):
-    track = slider(id, RIGHT, (-40, 0), (420, 24), picture("bar-520x24", NAVY), picture("bar-520x24", GREEN),
+    track = slider(id, RIGHT, (-40, 0), (360, 24), picture("bar-520x24", NAVY), picture("bar-520x24", GREEN),
                    picture("round-44"))
     return obj(name, [rect(TOP, (0, y), (700, 60))],
                [words("Label", name.upper(), 28, at=LEFT, offset=(40, 0), box=(220, 50), align="Left"), track])
