@@ -172,6 +172,12 @@ def shield(u, v):
     return union(top, point)
 
 
+def pointer(u, v):
+    """An arrow pointing down, at what to tap."""
+    head = polygon(u, v, [(-0.75, 0.05), (0.75, 0.05), (0, -0.85)])
+    return union(head, rounded_box(u, v - 0.45, 0.26, 0.45, 0.08))
+
+
 def person(u, v):
     head = math.hypot(u, v - 0.38) - 0.34
     shoulders = max(rounded_box(u, v + 0.62, 0.72, 0.55, 0.5), v - 0.05 - 10 * 0)
@@ -198,7 +204,8 @@ def coin():
 
 ICONS = {"icon-lock": lock, "icon-settings": gear, "icon-video": video, "icon-back": back, "icon-play": play,
          "icon-star": star, "icon-plus": plus, "icon-close": close, "icon-car": car, "icon-more": grid,
-         "icon-privacy": shield, "icon-avatar": person}
+         "icon-privacy": shield, "icon-avatar": person,
+         "icon-pointer": pointer}
 
 
 def banner():

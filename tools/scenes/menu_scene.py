@@ -87,7 +87,25 @@ def play_button():
     pulse = component("ImageScaleUpNDownAnim", {"animDuration": 1.2, "fadeImage": "playPulse", "unscaledTime": True})
     play["children"].insert(0, obj("Pulse", [rect(CENTRE, (0, 0), (360, 110)), picture("button-360x110", "#C8E6C9", 0.7),
                                              pulse], id="playPulse"))
+    # A glint sweeping across the button now and then.
+    glint = component("SpriteGlowAnimations", {"spriteImage": "playGlint", "startPos": "playGlint",
+                                               "endPos": "playGlintEnd", "animTime": 0.6, "startDelay": 1.5})
+    play["children"] += [
+        obj("Glint", [rect(CENTRE, (-140, 4), (30, 84)), picture("round-44", "#FFFFFF", 0.3, catches_presses=False),
+                      glint], id="playGlint"),
+        obj("GlintEnd", [rect(CENTRE, (140, 4), (36, 80))], id="playGlintEnd")]
     return play
+
+
+def trail(name, half):
+    """A light running around a square tile, `half` units from its middle to each side."""
+    corners = [(-half, half), (half, half), (half, -half), (-half, -half)]
+    marks = [obj(f"Corner{k + 1}", id=f"{name}Corner{k + 1}", position=[x, y, 0]) for k, (x, y) in enumerate(corners)]
+    runner = component("TrailHighlighter", {"cornerPositions": [f"{name}Corner{k + 1}" for k in range(4)],
+                                            "trailObject1": f"{name}Light", "movespeed": 0.5})
+    light = obj("Light", [rect(CENTRE, (0, 0), (22, 22)), picture("round-44", "#FFF59D", catches_presses=False)],
+                id=f"{name}Light", position=[-half, half, 0])
+    return obj("Trail", [fill_rect(), runner], [*marks, light])
 
 
 def main_menu():
@@ -106,6 +124,8 @@ def main_menu():
            ("Privacy", "PRIVACY", "privacy", "#546E7A", "privacyButton", [])]
     buttons = [tile_button(name, text, glyph, (0.5, 0), (-450 + 180 * k, 40), color, id=id, extra=extra)
                for k, (name, text, glyph, color, id, extra) in enumerate(row)]
+    buttons[1]["children"].append(trail("freeCoins", 78))  # the free video stands out
+    buttons[2]["children"][0]["components"].append(component("AutoMoveObject", {"moveOffset": [0, 6, 0], "time": 0.8}))
     return panel("MainMenu", "mainMenu", [behaviour, component("MainMenuPanelAnimation")], [
         icon_button("Exit", "back", TOP_LEFT, (24, -20), 80, DEEP, id="exitButton"),
         profile(), top_bar("Main"), banner,
@@ -124,6 +144,13 @@ def mode_card(index, mode, locked):
         obj("PlayBadge", [rect((0.5, 0), (0, 22), (200, 64)), picture("button-220x84", GREEN)],
             [obj("Label", [rect(CENTRE, (0, 3), (200, 64)), caption("PLAY", 30)])]),
     ]
+    if locked is None:  # a hand for the mode every new player starts with
+        children.append(obj("Pointer", [rect((0.5, 0), (0, 92), (44, 44)), picture("icon-pointer", GOLD),
+                                        component("HandPointerUIAnim", {"startTransform": "pointerFrom",
+                                                                        "endTransform": "pointerTo",
+                                                                        "handTransform": "pointer", "animTimer": 0.6})],
+                            [], id="pointer"))
+        children += [obj("PointerFrom", id="pointerFrom"), obj("PointerTo", id="pointerTo", position=[0, -12, 0])]
     card_id = "simpleModeCard" if locked is None else locked[0]
     if locked is not None:
         children.append(obj("Lock", [fill_rect(), picture("card-280x400", "#000000", 0.55)], [
