@@ -1,4 +1,5 @@
 """Writing generated scene documents into assets/, or checking that the checked-in ones are current."""
+import argparse
 import os
 import sys
 
@@ -30,3 +31,11 @@ def write(documents, check):
     for relative in stale:
         print(("would change " if check else "wrote ") + relative)
     return 1 if check and stale else 0
+
+
+def main(description, make_documents):
+    """A generator's command line: [--check]; `make_documents()` gives the (path, document) pairs."""
+    parser = argparse.ArgumentParser(description=description.splitlines()[0])
+    parser.add_argument("--check", action="store_true", help="write nothing; fail if a file would change")
+    check = parser.parse_args().check
+    return write(make_documents(), check)

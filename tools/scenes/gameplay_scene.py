@@ -8,13 +8,12 @@ Every mode is played in this one scene: the GameManager makes the level from the
 puts the garage's four cars at the mode's spawn points. Panels are laid out for the canvas's
 design resolution of 1280 x 800. Only the Python standard library is used.
 """
-import argparse
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "content"))
-import jsonout  # noqa: E402  (the content generator's deterministic JSON writer)
+import documents  # noqa: E402
 from cars import GET_IN  # noqa: E402
 from drivers import LOOKS, template_path  # noqa: E402
 import intros  # noqa: E402
@@ -423,29 +422,8 @@ def scene():
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--check", action="store_true", help="write nothing; fail if a file would change")
-    args = parser.parse_args()
-    assets = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
-    stale = []
-    documents = {SCENE: scene(), FLOATING_TEXT: floating_text_template(), **intros.documents()}
-    for relative, document in documents.items():
-        path = os.path.join(assets, relative)
-        text_out = jsonout.dumps(document)
-        try:
-            with open(path, encoding="utf-8") as existing:
-                if existing.read() == text_out:
-                    continue
-        except FileNotFoundError:
-            pass
-        stale.append(relative)
-        if not args.check:
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w", encoding="utf-8", newline="\n") as out:
-                out.write(text_out)
-    for relative in stale:
-        print(("would change " if args.check else "wrote ") + relative)
-    return 1 if args.check and stale else 0
+    return documents.main(
+        __doc__, lambda: [(SCENE, scene()), (FLOATING_TEXT, floating_text_template()), *intros.documents().items()])
 
 
 if __name__ == "__main__":

@@ -9,19 +9,15 @@ get one button per level of each mode's list in assets/levels, the lists the gam
 plays, so the two cannot disagree. To place another widget on a screen, add it to that panel's
 children below (each panel is one function). Only the Python standard library is used.
 """
-import argparse
 import json
 import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "content"))
 import documents  # noqa: E402
 from menu_ui import (BLUE, DEEP, GOLD, GREEN, NAVY, ORANGE, PURPLE, RED, TEAL, back_button, caption, card_button,  # noqa: E402
                      close_button, icon_button, panel, picture, popup, tile_button, title, top_bar, words)
 from ui import CENTRE, LEFT, RIGHT, TOP, TOP_LEFT, component, fill_rect, obj, rect, slider  # noqa: E402
 
-ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 SCENE = "scenes/menu.json"
 
 # (field prefix in LevelController, container field, level list, card title, card line, picture)
@@ -46,7 +42,7 @@ COLUMNS = 5
 
 
 def level_count(relative):
-    with open(os.path.join(ASSETS, relative), encoding="utf-8") as f:
+    with open(os.path.join(documents.ASSETS, relative), encoding="utf-8") as f:
         return len(json.load(f)["levels"])
 
 
@@ -381,10 +377,7 @@ def scene():
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--check", action="store_true", help="write nothing; fail if a file would change")
-    return documents.write([(SCENE, scene())], parser.parse_args().check)
-
+    return documents.main(__doc__, lambda: [(SCENE, scene())])
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -6,12 +6,8 @@ while the splash waits before the menu scene.
 Run from anywhere:  python3 tools/scenes/splash_scene.py [--check]
 Only the Python standard library is used.
 """
-import argparse
-import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
 import documents  # noqa: E402
 from menu_ui import GOLD, picture, words  # noqa: E402
 from ui import CENTRE, component, fill_rect, obj, rect  # noqa: E402
@@ -37,10 +33,7 @@ def scene():
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--check", action="store_true", help="write nothing; fail if a file would change")
-    return documents.write([(SCENE, scene())], parser.parse_args().check)
-
+    return documents.main(__doc__, lambda: [(SCENE, scene())])
 
 if __name__ == "__main__":
     sys.exit(main())

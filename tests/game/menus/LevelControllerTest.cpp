@@ -13,7 +13,6 @@
 namespace bw::game::test {
 namespace {
 
-constexpr const char* kLevels = "MenuCanvas/LevelSelection";
 constexpr const char* kGrids[] = {"SimpleStuntsLevels", "GtStuntsLevels", "RaceLevels", "ParkingLevels"};
 
 class LevelControllerTest : public MenuScenes {

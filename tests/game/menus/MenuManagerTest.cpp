@@ -9,9 +9,6 @@
 namespace bw::game::test {
 namespace {
 
-constexpr const char* kMain = "MenuCanvas/MainMenu";
-constexpr const char* kModes = "MenuCanvas/ModeSelection";
-constexpr const char* kLevels = "MenuCanvas/LevelSelection";
 constexpr const char* kCover = "MenuCanvas/AdCover";
 
 class MenuManagerTest : public MenuScenes {};

@@ -17,6 +17,11 @@
 
 namespace bw::game::test {
 
+// The menu scene's panels, by path.
+inline constexpr const char* kMain = "MenuCanvas/MainMenu";
+inline constexpr const char* kModes = "MenuCanvas/ModeSelection";
+inline constexpr const char* kLevels = "MenuCanvas/LevelSelection";
+
 class MenuScenes : public ::testing::Test {
 protected:
     MenuScenes();

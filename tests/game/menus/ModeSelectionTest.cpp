@@ -8,9 +8,6 @@
 namespace bw::game::test {
 namespace {
 
-constexpr const char* kMain = "MenuCanvas/MainMenu";
-constexpr const char* kModes = "MenuCanvas/ModeSelection";
-constexpr const char* kLevels = "MenuCanvas/LevelSelection";
 constexpr const char* kMessage = "MenuCanvas/MessagePopup/Card/Message";
 
 class ModeSelectionTest : public MenuScenes {
