@@ -12,6 +12,7 @@ window size: the menus follow the height (0.9 pixels per unit), the gameplay can
 Only the Python standard library is used, plus xdotool and ImageMagick's import.
 """
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -66,7 +67,9 @@ class Run:
         self.log_path = os.path.join(work, "game.log")
         if os.path.exists(self.log_path):
             os.remove(self.log_path)
-        command = [game, "--data-dir", os.path.join(work, "data"), "--ads", "nofill", "--autoplay", "--keep-running",
+        data = os.path.join(work, "data")
+        shutil.rmtree(data, ignore_errors=True)  # a new player: only level 01 is open
+        command = [game, "--data-dir", data, "--ads", "nofill", "--autoplay", "--keep-running",
                    "--log", self.log_path]
         self.game = subprocess.Popen(command, env=dict(os.environ, BREAKWATER_ASSETS=assets),
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

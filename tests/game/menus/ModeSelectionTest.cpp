@@ -2,6 +2,9 @@
 // played through the shipped menu scene.
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
+#include "engine/store/StoreService.h"
+#include "game/menus/ProfileManger.h"
 #include "game/state/CashManager.h"
 #include "tests/game/menus/MenuScenes.h"
 
@@ -116,6 +119,25 @@ TEST_F(ModeSelectionTest, TheBackKeyAndTheBackButtonOpenTheExitPopupAndYesQuits)
     ASSERT_TRUE(WatchAndCloseAd());
     Tap("MenuCanvas/ExitPopup/Card/Yes");
     EXPECT_TRUE(services->QuitRequested());
+}
+
+}  // namespace
+}  // namespace bw::game::test
+
+namespace bw::game::test {
+namespace {
+
+// The stored avatar index comes from an earlier build or an edited store; the nearest avatar shows.
+TEST_F(ModeSelectionTest, AnAvatarIndexOutsideTheSetShowsTheNearestAndKeepsTheStoredValue) {
+    Launch(AdFillMode::NoFill);
+    StoreService::Of(engine).SetInt(ProfileManger::kAvatarKey, 7);
+    LogCapture log;
+    ReloadMenu();
+    const ProfileManger& profile = *At(std::string(kMain) + "/Profile").Get<ProfileManger>();
+    ASSERT_FALSE(profile.avatar.empty());
+    EXPECT_EQ(profile.menu_avatar->texture, profile.avatar.back());
+    EXPECT_TRUE(log.Contains("Avatar_num 7 is outside the avatar set"));
+    EXPECT_EQ(StoreService::Of(engine).GetInt(ProfileManger::kAvatarKey), 7);
 }
 
 }  // namespace
