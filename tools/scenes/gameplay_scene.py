@@ -399,7 +399,6 @@ def canvas():
         # Both cover the screen: they must let presses through to the driving screen below.
         obj("Flash", [fill_rect(), see_through("#FFFFFF"), component("FlashImage")], id="flash"),
         obj("SeaOverlay", [fill_rect(), see_through("#0B3D5C"), component("Animator")], id="seaOverlay"),
-        plain_panel("CharacterSelectionPanel", "characterSelectionPanel", "#37474F", "CHOOSE YOUR DRIVER"),
         *driver_screens(),
         level_complete_panel(),
         level_failed_panel(),

@@ -14,6 +14,7 @@ import os
 import sys
 
 import documents  # noqa: E402
+from menu_promotions import promotions  # noqa: E402
 from menu_ui import (BLUE, DEEP, GOLD, GREEN, NAVY, ORANGE, PURPLE, RED, TEAL, back_button, caption, card_button,  # noqa: E402
                      close_button, icon_button, panel, picture, popup, tile_button, title, top_bar, words)
 from ui import CENTRE, LEFT, RIGHT, TOP, TOP_LEFT, component, fill_rect, obj, rect, slider  # noqa: E402
@@ -126,7 +127,8 @@ def main_menu():
         icon_button("Exit", "back", TOP_LEFT, (24, -20), 80, DEEP, id="exitButton"),
         profile(), top_bar("Main"), banner,
         play_button(),
-        *buttons])
+        *buttons,
+        promotions()])
 
 
 # --- the mode selection ---------------------------------------------------------------------------

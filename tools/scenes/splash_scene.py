@@ -27,7 +27,10 @@ def scene():
             "objects": [
                 obj("DataManager", [component("DataManager")]),
                 {"template": "templates/AudioManager.json", "name": "AudioManager"},
-                obj("AdsController", [component("AdsController")]),
+                obj("AdsController", [component("AdsController", {"qualitySettingsObj": "quality"})],
+                    [obj("QualitySettings", [component("CustomizeQualitySettings")], id="quality", active=False)]),
+                obj("FPSDebug", [component("FPSDebug")]),
+                {"template": "templates/promotions/PromotionService.json", "name": "PromotionService"},
                 obj("Splash", [component("Splash")]),
                 screen]}
 

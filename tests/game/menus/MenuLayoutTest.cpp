@@ -27,8 +27,7 @@ void Collect(const SceneObject& parent, const Rect& full, std::vector<Placed>& o
     for (const auto& child : parent.Children()) {
         if (!child->ActiveInHierarchy() || child->name.ends_with("Shadow")) continue;
         const UiRect* rect = child->Get<UiRect>();
-        if (!rect) continue;
-        const Rect r = rect->ScreenRect();
+        const Rect r = rect ? rect->ScreenRect() : full;  // without a rect it takes its parent's
         if (r == full) {
             Collect(*child, full, out);
         } else {

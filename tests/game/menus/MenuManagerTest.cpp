@@ -164,12 +164,11 @@ INSTANTIATE_TEST_SUITE_P(Table, MenuStartUnlocks,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuManagerTest, TheMainmenuEventGoesOutOncePerLaunch) {
-    LogCapture log;
     Launch(AdFillMode::NoFill);
     ReloadMenu();
     ReloadMenu();
-    EXPECT_EQ(log.Count("dropped mainmenu"), 1);
-    EXPECT_EQ(log.Count("dropped main_menu"), 3) << "the panel's own event comes with every menu scene";
+    EXPECT_EQ(EventCount("mainmenu"), 1);
+    EXPECT_EQ(EventCount("main_menu"), 3) << "the panel's own event comes with every menu scene";
 }
 
 }  // namespace

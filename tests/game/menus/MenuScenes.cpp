@@ -1,9 +1,12 @@
 #include "tests/game/menus/MenuScenes.h"
 
 #include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/sdk/EngineAnalytics.h"
 #include "engine/sdk/FullScreenAdView.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/StoreService.h"
@@ -12,6 +15,7 @@
 #include "engine/ui/UiText.h"
 #include "game/app/BuildList.h"
 #include "game/app/RegisterBehaviours.h"
+#include "game/gameplay/GameManager.h"
 #include "game/menus/AbstractUIPopup.h"
 #include "game/menus/LevelController.h"
 
@@ -25,9 +29,11 @@ MenuScenes::MenuScenes() {
         false;
     AbstractUIPopup::showOrder = AbstractUIPopup::kFirstShowOrder;
     LevelController::testlevels = false;
+    GameManager::skipIntroAndDriversForRun = false;
     engine.AddSystem(std::make_unique<Input>(script));
     services = &engine.AddSystem(std::make_unique<RecordingServices>());
     StoreService::Install(engine, std::make_unique<MemoryStore>());
+    EngineAnalytics::Of(engine).SetDataFolder(dataFolder.Root());
     UiSystem::Of(engine).SetScreenSize({1280, 800});
     AddGameScenes(engine.scenes());
 }
@@ -95,6 +101,14 @@ void MenuScenes::TapThroughAds(const std::string& path) {
 std::string MenuScenes::TextOf(const std::string& path) {
     const UiText* text = At(path).Get<UiText>();
     return text ? text->text : "<no text>";
+}
+
+int MenuScenes::EventCount(const std::string& name) const {
+    std::ifstream events(dataFolder.Root() / "analytics" / "engine.jsonl");
+    int count = 0;
+    for (std::string line; std::getline(events, line);)
+        if (!line.empty() && nlohmann::json::parse(line, nullptr, false).value("name", "") == name) ++count;
+    return count;
 }
 
 void MenuScenes::LoadAds() {

@@ -14,6 +14,7 @@
 #include "game/ads/AdsController.h"
 #include "game/menus/MenuManager.h"
 #include "game/state/DataManager.h"
+#include "tests/support/AssetFolder.h"
 
 namespace bw::game::test {
 
@@ -45,6 +46,8 @@ protected:
 
     /// A tap that may move on behind an interstitial: the player watches any that comes up.
     void TapThroughAds(const std::string& path);
+    /// How many times the engine's analytics service got the event `name`.
+    int EventCount(const std::string& name) const;
     /// Loads an interstitial and a rewarded video into the front's slots (the network answers).
     void LoadAds();
     /// The player watches the full-screen ad on screen to its end and closes it; false if there is none.
@@ -56,6 +59,7 @@ protected:
     AdNetwork& Network() { return AdNetwork::Of(engine); }
 
     ScriptedInput script;
+    bw::test::AssetFolder dataFolder;  // the analytics files go here
     Engine engine;
     RecordingServices* services = nullptr;
 };

@@ -24,7 +24,9 @@ TEST_P(MenusEndToEnd, FromTheSplashThroughLevel01BackToTheLevelSelection) {
     ASSERT_TRUE(Shown("MenuCanvas/LevelSelection/SimpleStuntsLevels"));
     EXPECT_EQ(TextOf("MenuCanvas/LevelSelection/SimpleStuntsLevels/Level01/Status"), "Current");
 
-    engine.CreateObject("Autoplay").Add<Autoplay>().levelsToPlay = 1;
+    Autoplay& autoplay = engine.CreateObject("Autoplay").Add<Autoplay>();
+    autoplay.levelsToPlay = 1;
+    autoplay.hands = &script;  // it taps through the intro, the drivers and the boarding as a player
     TapThroughAds("MenuCanvas/LevelSelection/SimpleStuntsLevels/Level01");
     ASSERT_TRUE(Shown("MenuCanvas/Loading"));
     Run(2.1);
@@ -37,7 +39,8 @@ TEST_P(MenusEndToEnd, FromTheSplashThroughLevel01BackToTheLevelSelection) {
     ASSERT_TRUE(Shown("GameplayCanvas/LevelCompletePanel")) << "the level was not completed";
     // The autoplay asked the run to stop when its level was done; frames go on one by one.
     ASSERT_TRUE(engine.QuitRequested());
-    Run(3);  // the panel's entrance
+    WatchAndCloseAd();  // the level's end may show an interstitial over the panel
+    Run(3);             // the panel's entrance
     Tap("GameplayCanvas/LevelCompletePanel/Home");
     Run(GameManager::kSceneLoadWaitSeconds + 0.1);
 

@@ -92,6 +92,7 @@ namespace {
 TEST_F(PopupsTest, SettingsInALevelGoHomeToTheLevelSelectionOfThatMode) {
     Launch(AdFillMode::NoFill);
     Game().GameMode(GameMode::GTStuntMode);
+    GameManager::skipIntroAndDriversForRun = true;  // straight into the car
     engine.scenes().LoadAsync(kGameplayScene);
     Run(0.1);
     ASSERT_EQ(engine.scenes().ActiveBuildIndex(), kGameplayScene);
