@@ -375,7 +375,9 @@ def race_start():
               for field, word in (("threeAC", "3"), ("twoAC", "2"), ("oneAC", "1"), ("goAC", "go"))}
     manager = component("MultiplayerModeManager", {"fadeCanvas": "raceFade", "countDownText": "countdown", **voices})
     return obj("RaceStart", [manager], [
-        obj("Fade", [fill_rect(), image("#000000", 1), component("CanvasGroup", {"opacity": 0})], id="raceFade"),
+        # The fade covers the screen but must not take the presses meant for the driving screen.
+        obj("Fade", [fill_rect(), image("#000000", 1), component("CanvasGroup", {"opacity": 0, "catchesPresses": False})],
+            id="raceFade"),
         obj("Countdown", [rect(CENTRE, (0, 60), (700, 300)), component("UiText", text_fields("", 220, GOLD))],
             id="countdown", scale=[0, 0, 0]),
     ])
