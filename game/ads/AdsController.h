@@ -58,7 +58,7 @@ public:
     Notification<> OnAdLoadedEvent;          // a banner of either kind loaded
     Notification<> OnAdFailedToLoadEvent;    // a banner of either kind failed to load
     Notification<> OnAdOpeningEvent;         // an ad opened full-screen content
-    Notification<> OnAdFailedToShowEvent;    // kept for listeners that name it; nothing raises it
+    Notification<> OnAdFailedToShowEvent;    // an interstitial or rewarded video could not be shown
     Notification<> OnUserEarnedRewardEvent;  // the player watched a rewarded video to the end
     Notification<> OnAdClosedEvent;          // full-screen content of any ad was dismissed
 

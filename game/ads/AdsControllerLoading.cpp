@@ -119,7 +119,10 @@ void AdsController::Listen(FullScreenAd& ad, const char* kind, void (AdsControll
         });
     };
     ad.onFailedToShow = [onMain, kind](const AdError& error) {
-        onMain([kind, error](AdsController& ads) { ads.PrintStatus(FailureStatus(kind, "show", error)); });
+        onMain([kind, error](AdsController& ads) {
+            ads.PrintStatus(FailureStatus(kind, "show", error));
+            ads.OnAdFailedToShowEvent.Raise();  // a cover waiting for the ad's closing goes at once
+        });
     };
     ad.onPaid = [onMain, kind](const AdValue& value) {
         onMain([kind, value](AdsController& ads) { ads.PrintStatus(PaidStatus(kind, value)); });

@@ -162,7 +162,7 @@ void Autoplay::Finish() {
         for (const std::string& level : failed_) names += (names.empty() ? "" : ", ") + level;
         Log::Error("autoplay: failed levels: " + names);
     }
-    engine().RequestQuit();
+    if (quitWhenDone) engine().RequestQuit();
 }
 
 std::string Autoplay::LevelName(const GameManager& game) const {

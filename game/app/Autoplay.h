@@ -33,6 +33,7 @@ public:
     static constexpr double kReadPanelSeconds = 0.5;
 
     int levelsToPlay = 1;
+    bool quitWhenDone = true;  // ask the run to stop once the levels are done (or one failed)
     float levelTimeLimitSeconds = 150;  // seconds a level may take, from its start to the next one's
     ScriptedInput* hands = nullptr;     // where its presses and drags go in, as a player's would
 

@@ -36,6 +36,8 @@ const char* CommandLine::Usage() {
            "  --show-fps         show the frame-rate read-out from the start (F3 switches it)\n"
            "  --promo-server URL the promotion server, e.g. http://127.0.0.1:8765 (default: none)\n"
            "  --skip-intro-and-drivers  start every level in the car: no intro, no driver selection\n"
+           "  --testlevels       development: the level selection opens every mode and its first levels\n"
+           "  --keep-running     with --autoplay: the game goes on after the levels, for a player to carry on\n"
            "  --help             this text\n";
 }
 
@@ -56,6 +58,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.headless = true;
         } else if (a == "--autoplay") {
             cl.autoplay = true;
+        } else if (a == "--keep-running") {
+            cl.keepRunning = true;
+        } else if (a == "--testlevels") {
+            cl.testLevels = true;
         } else if (a == "--skip-intro-and-drivers") {
             cl.skipIntroAndDrivers = true;
         } else if (a == "--levels") {

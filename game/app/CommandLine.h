@@ -22,6 +22,8 @@ struct CommandLine {
     std::string ads = "fill";       // how the local ad network answers: fill, nofill or fail
     bool autoplay = false;          // a computer driver plays the levels
     int levels = 1;                 // with autoplay: how many levels in a row
+    bool keepRunning = false;       // with autoplay: the game goes on once the levels are done
+    bool testLevels = false;        // development: the level selection opens every mode's first levels
     bool showFps = false;           // the frame-rate read-out is on from the start
     std::string promoServer;  // the promotion server's address (http or https); empty: the service's setting
     bool skipIntroAndDrivers = false;  // every level starts in the car: no intro, no driver selection

@@ -21,6 +21,7 @@
 #include "game/app/FrameTimes.h"
 #include "game/app/RegisterBehaviours.h"
 #include "game/app/StartingLevel.h"
+#include "game/menus/LevelController.h"
 #include "game/gameplay/GameManager.h"
 #include "game/promotions/UTM_Class.h"
 #include "game/quality/FPSDebug.h"
@@ -84,11 +85,13 @@ int Runner::Run() {
     UTM_Class::commandLineServer = commandLine_.promoServer;
     if (commandLine_.mode) StoreStartingLevel(engine, GameMode(*commandLine_.mode), commandLine_.level.value_or(0));
     AddGameScenes(engine.scenes());
+    LevelController::testlevels = commandLine_.testLevels;
     GameManager::skipIntroAndDriversForRun = commandLine_.skipIntroAndDrivers;
     Handle<Autoplay> autoplay;
     if (commandLine_.autoplay) {
         autoplay = &engine.CreateObject("Autoplay").Add<Autoplay>();
         autoplay->levelsToPlay = commandLine_.levels;
+        autoplay->quitWhenDone = !commandLine_.keepRunning;
         autoplay->hands = &backends->Script();
     }
 

@@ -12,6 +12,7 @@
 #include "game/ads/AdsController.h"
 #include "game/audio/AudioManager.h"
 #include "game/gameplay/GameManager.h"
+#include "game/menus/MenuManager.h"
 #include "game/menus/RateusPopup.h"
 #include "game/state/DataManager.h"
 #include "game/state/ModeProgress.h"
@@ -169,6 +170,7 @@ void GameManager::NextLevel() {
 
 void GameManager::LoadMainMenu() {
     engine().clock().SetTimeScale(1);
+    MenuManager::showLevelScreen = true;  // the menus open on the level selection of the mode just played
     AdsController* ads = AdsController::Instance();
     if (ads) {
         ads->HideRectBanner();

@@ -4,10 +4,11 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/UiButton.h"
+#include "game/menus/IUIPanels.h"
 
 namespace bw::game {
 
-class PausePanel final : public Behaviour {
+class PausePanel final : public Behaviour, public IUIPanels {
 public:
     Handle<UiButton> restartBtn, resumeBtn, homeBtn;
 
@@ -17,10 +18,10 @@ public:
         t.Field("homeBtn", &PausePanel::homeBtn);
     }
 
-    void OnResume();
-    void OnRestart();
-    void OnHome();
-    void OnNext();
+    void OnResume() override;
+    void OnRestart() override;
+    void OnHome() override;
+    void OnNext() override;
 
 protected:
     void OnFirstFrame() override;

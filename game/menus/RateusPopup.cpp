@@ -4,13 +4,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/AppServices.h"
+#include "game/menus/Links.h"
 #include "game/state/DataManager.h"
 
 namespace bw::game {
 
 void RateusPopup::Describe(FieldTable<RateusPopup>& t) {
-    t.Field("backButton", &RateusPopup::backButton);
+    DescribePopup(t);
     t.Field("stars", &RateusPopup::stars);
     t.Field("starimg", &RateusPopup::starimg);
     t.Field("Starimggray", &RateusPopup::Starimggray);
@@ -21,11 +21,9 @@ void RateusPopup::Describe(FieldTable<RateusPopup>& t) {
 }
 
 // The first activation: the popup is made inactive and woken when it is offered.
-void RateusPopup::OnCreated() {
-    if (backButton) {
-        backButton->clicked.Attach(this, &RateusPopup::Hide);
-        backButton->object().SetActive(false);
-    }
+void RateusPopup::SetUpPopup() {
+    AbstractUIPopup::SetUpPopup();
+    if (backButton) backButton->object().SetActive(false);
     for (int i = 0; i < int(stars.size()); ++i)
         if (UiButton* star = stars[i] ? stars[i]->object().Get<UiButton>() : nullptr)
             star->clicked.Attach([this, i] { Starsclick(i); });
@@ -37,7 +35,7 @@ void RateusPopup::OnCreated() {
 
 void RateusPopup::ShowHideButton() {
     if (!hideButton) return;
-    hideButton->clicked.Attach(this, &RateusPopup::Hide);
+    hideButton->clicked.Attach(static_cast<AbstractUIPopup*>(this), &AbstractUIPopup::Hide);
     hideButton->object().SetActive(true);
 }
 
@@ -49,7 +47,9 @@ void RateusPopup::OnFrame() {
     StarsclickAnimate(currentStart);
 }
 
-void RateusPopup::StarsclickAnimate(int n) { ColourStars(n); }
+void RateusPopup::StarsclickAnimate(int n) {
+    ColourStars(n);
+}
 
 void RateusPopup::Starsclick(int n) {
     stopAnim = true;
@@ -70,10 +70,7 @@ void RateusPopup::ColourStars(int lastLit) {
 }
 
 void RateusPopup::RateNow() {
-    if (AppServices* services = engine().GetSystem<AppServices>())
-        services->OpenAddress(std::string(kStoreDetailsAddress) + services->ApplicationId());
+    OpenStorePage(engine());
 }
-
-void RateusPopup::Hide() { object().SetActive(false); }
 
 }  // namespace bw::game

@@ -4,26 +4,21 @@
 // you. The close button comes up after a moment.
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/FieldTable.h"
-#include "engine/core/Handle.h"
 #include "engine/core/math/Color.h"
-#include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
+#include "game/menus/AbstractUIPopup.h"
 
 namespace bw::game {
 
-class RateusPopup final : public Behaviour {
+class RateusPopup final : public AbstractUIPopup {
 public:
     static constexpr float kHideButtonDelaySeconds = 2;
     static constexpr int kStarsThatRate = 4;
-    /// The store's page of an app, followed by the application identifier.
-    static constexpr const char* kStoreDetailsAddress = "https://store.breakwater.example/apps/details?id=";
 
-    Handle<UiButton> backButton;  // closes the popup; shown once stars are picked
+    // backButton (the base's) closes the popup; it is shown once stars are picked.
     /// Stars in order; a star with a button on its object rates with its number when pressed.
     std::vector<Handle<UiImage>> stars;
-    Color starimg{1, 0.84f, 0.2f, 1};   // a lit star
+    Color starimg{1, 0.84f, 0.2f, 1};  // a lit star
     Color Starimggray{0.45f, 0.45f, 0.45f, 1};
     Handle<SceneObject> thankyouTxtObj;
     Handle<UiButton> hideButton;  // the close button shown after a delay
@@ -39,10 +34,9 @@ public:
     /// A star's button passes its index.
     void Starsclick(int n);
     void StarsclickAnimate(int n);
-    void Hide();
 
 protected:
-    void OnCreated() override;
+    void SetUpPopup() override;
     void OnFrame() override;
 
 private:

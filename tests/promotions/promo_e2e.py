@@ -120,9 +120,10 @@ def main():
             checks.expect("kestrel_MainMenu_icon" in sdk and "skyrun_MainMenu_icon" in sdk,
                           "none: the menu's widgets showed no promotions: %s" % sdk)
             checks.expect("kestrel_MainMenu_icon" not in engine, "none: impressions go to the SDK only")
-            # The first widget's middle (40 + 75, 720 - 60 - 75 from the top): a picture, not the white tile.
+            # The first widget's middle, 40 + 75 canvas units from the left and 55 below the middle, at
+            # 0.9 pixels per unit in a 1280 x 720 shot: a picture, not the white tile.
             if checks.expect(shot.exists(), "none: no screenshot"):
-                pixel = png_pixel(shot, 115, 585)
+                pixel = png_pixel(shot, round(115 * 0.9), round(360 + 55 * 0.9))
                 checks.expect(min(pixel[:3]) < 200, "none: the widget shows no picture, pixel %s" % (pixel,))
             log, _ = autoplay(game, assets, url, Path(root) / "none-play", checks, "none")
         finally:

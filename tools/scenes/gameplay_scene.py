@@ -8,18 +8,17 @@ Every mode is played in this one scene: the GameManager makes the level from the
 puts the garage's four cars at the mode's spawn points. Panels are laid out for the canvas's
 design resolution of 1280 x 800. Only the Python standard library is used.
 """
-import argparse
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "content"))
-import jsonout  # noqa: E402  (the content generator's deterministic JSON writer)
+import documents  # noqa: E402
 from cars import GET_IN  # noqa: E402
 from drivers import LOOKS, template_path  # noqa: E402
 import intros  # noqa: E402
 from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, CENTRE, LEFT, RIGHT, TOP, TOP_LEFT, button, component,  # noqa: E402
-                fill_rect, image, label, obj, panel, rect, text, text_fields)
+                fill_rect, image, label, obj, panel, rect, slider, text, text_fields)
 
 SCENE = "scenes/gameplay.json"
 FLOATING_TEXT = "templates/ui/FloatingText.json"
@@ -239,22 +238,28 @@ def level_complete_panel():
         "watchvideDoublerwrdBtn": "completeDoubleReward", "watchvideoSkiplvlBtn": "completeSkipLevel",
         "coinsEarnedTxt": "coinsEarnedText", "coinsPickedUpTxt": "coinsPickedUpText", "finishPlaceTxt": "finishPlace",
         "levelbouns": LEVEL_BONUS_COINS, "messagePanel": "messagePanel"})
+    # The entrance fades each button in with its caption, and counts the reward up in "Earned".
+    entrance = component("LevelCompletePanelAnimaton", {
+        "winimageObj": "completeTitle", "levelrewardObj": "coinsEarnedText", "background": "levelCompletePanel",
+        "rewardTextCounter": "coinsEarnedText", "doubleRewardButton": "completeDoubleReward",
+        "nextButton": "completeNext", "homeButton": "completeHome", "restartButton": "completeRestart"})
+    fades = [component("CanvasGroup")]
     # Left what the player picked up on the road (a score), right what goes into the coin balance;
     # the panel fills in the numbers and the video button's amount.
     return panel("LevelCompletePanel", "levelCompletePanel", "#1B5E20", [
-        title("LEVEL COMPLETE!", GOLD),
+        {"id": "completeTitle", **title("LEVEL COMPLETE!", GOLD)},
         text("FinishPlace", "", 44, offset=(0, 180), box=(800, 60), id="finishPlace", active=False),
         text("PickedUpCaption", "COINS PICKED UP", 34, offset=(-200, 110), box=(420, 60)),
         text("PickedUp", "0", 56, GOLD, offset=(-200, 50), box=(420, 70), id="coinsPickedUpText"),
         text("EarnedCaption", "COINS EARNED", 34, offset=(200, 110), box=(420, 60)),
         text("Earned", "0", 56, GOLD, offset=(200, 50), box=(420, 70), id="coinsEarnedText"),
         button("DoubleReward", "VIDEO: x2 COINS", CENTRE, (-200, -80), (380, 90), ORANGE, 34,
-               id="completeDoubleReward"),
+               id="completeDoubleReward", extra=fades),
         button("SkipLevel", "VIDEO: SKIP LEVEL", CENTRE, (200, -80), (380, 90), GREY, 34, id="completeSkipLevel"),
-        row_button("Home", "HOME", -260, DARK, "completeHome"),
-        row_button("Restart", "RESTART", 0, DARK, "completeRestart"),
-        row_button("Next", "NEXT", 260, GREEN, "completeNext"),
-    ], extra=[behaviour])
+        button("Home", "HOME", CENTRE, (-260, -230), (220, 96), DARK, 38, id="completeHome", extra=fades),
+        button("Restart", "RESTART", CENTRE, (0, -230), (220, 96), DARK, 38, id="completeRestart", extra=fades),
+        button("Next", "NEXT", CENTRE, (260, -230), (220, 96), GREEN, 38, id="completeNext", extra=fades),
+    ], extra=[behaviour, entrance])
 
 
 def level_failed_panel():
@@ -283,7 +288,30 @@ def pause_panel():
         button("Resume", "RESUME", CENTRE, (0, 60), (420, 110), GREEN, 48, id="pauseResume"),
         row_button("Home", "HOME", -150, DARK, "pauseHome", y=-120),
         row_button("Restart", "RESTART", 150, DARK, "pauseRestart", y=-120),
+        button("Settings", "SETTINGS", CENTRE, (0, -250), (300, 96), BLUE, 38, id="pauseSettings",
+               extra=[component("SetActiveOnClick", {"target": "gameSettings", "active": True})]),
     ], extra=[behaviour])
+
+
+def settings_popup():
+    """The menus' settings popup in the level: the volume sliders, and resume, restart or home."""
+    behaviour = component("SettingsPanel", {
+        "popupId": "Settings", "musicSlider": "gameMusicSlider", "soundSlider": "gameSoundSlider",
+        "resumeButton": "settingsResume", "restartButton": "settingsRestart", "homeButton": "settingsHome"})
+
+    def volume(name, y, id):
+        return obj(name, [rect(CENTRE, (0, y), (700, 70))], [
+            text("Label", name.upper(), 36, at=LEFT, offset=(0, 0), box=(220, 60)),
+            slider(id, RIGHT, (0, 0), (440, 28), image("#102027", 0.9, catches_presses=True), image(GOLD),
+                   image("#FFFFFF"))])
+    return panel("SettingsPopup", "gameSettings", "#263238", [
+        title("SETTINGS", y=230),
+        volume("Music", 110, "gameMusicSlider"),
+        volume("Sound", 20, "gameSoundSlider"),
+        button("Resume", "RESUME", CENTRE, (0, -100), (420, 100), GREEN, 44, id="settingsResume"),
+        row_button("Home", "HOME", -150, DARK, "settingsHome", y=-230),
+        row_button("Restart", "RESTART", 150, DARK, "settingsRestart", y=-230),
+    ], opacity=0.95, extra=[behaviour])
 
 
 def loading_panel():
@@ -347,10 +375,17 @@ def race_start():
               for field, word in (("threeAC", "3"), ("twoAC", "2"), ("oneAC", "1"), ("goAC", "go"))}
     manager = component("MultiplayerModeManager", {"fadeCanvas": "raceFade", "countDownText": "countdown", **voices})
     return obj("RaceStart", [manager], [
-        obj("Fade", [fill_rect(), image("#000000", 1), component("CanvasGroup", {"opacity": 0})], id="raceFade"),
+        # The fade covers the screen but must not take the presses meant for the driving screen.
+        obj("Fade", [fill_rect(), image("#000000", 1), component("CanvasGroup", {"opacity": 0, "catchesPresses": False})],
+            id="raceFade"),
         obj("Countdown", [rect(CENTRE, (0, 60), (700, 300)), component("UiText", text_fields("", 220, GOLD))],
             id="countdown", scale=[0, 0, 0]),
     ])
+
+
+def see_through(color):
+    """A transparent full-screen image that takes no presses."""
+    return component("UiImage", {"color": color, "opacity": 0, "catchesPresses": False})
 
 
 def plain_panel(name, id, color, words):
@@ -363,13 +398,15 @@ def canvas():
         floating_texts(),
         race_start(),
         # The flash stays active and transparent: its routine needs a live object to run on.
-        obj("Flash", [fill_rect(), image("#FFFFFF", 0), component("FlashImage")], id="flash"),
-        obj("SeaOverlay", [fill_rect(), image("#0B3D5C", 0), component("Animator")], id="seaOverlay"),
+        # Both cover the screen: they must let presses through to the driving screen below.
+        obj("Flash", [fill_rect(), see_through("#FFFFFF"), component("FlashImage")], id="flash"),
+        obj("SeaOverlay", [fill_rect(), see_through("#0B3D5C"), component("Animator")], id="seaOverlay"),
         *driver_screens(),
         level_complete_panel(),
         level_failed_panel(),
         wasted_panel(),
         pause_panel(),
+        settings_popup(),
         rating_popup(),
         message_popup(),
         loading_panel(),
@@ -386,29 +423,8 @@ def scene():
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--check", action="store_true", help="write nothing; fail if a file would change")
-    args = parser.parse_args()
-    assets = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
-    stale = []
-    documents = {SCENE: scene(), FLOATING_TEXT: floating_text_template(), **intros.documents()}
-    for relative, document in documents.items():
-        path = os.path.join(assets, relative)
-        text_out = jsonout.dumps(document)
-        try:
-            with open(path, encoding="utf-8") as existing:
-                if existing.read() == text_out:
-                    continue
-        except FileNotFoundError:
-            pass
-        stale.append(relative)
-        if not args.check:
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w", encoding="utf-8", newline="\n") as out:
-                out.write(text_out)
-    for relative in stale:
-        print(("would change " if args.check else "wrote ") + relative)
-    return 1 if args.check and stale else 0
+    return documents.main(
+        __doc__, lambda: [(SCENE, scene()), (FLOATING_TEXT, floating_text_template()), *intros.documents().items()])
 
 
 if __name__ == "__main__":

@@ -80,3 +80,16 @@ def panel(name, id, color, children, opacity=0.85, extra=(), active=False):
     """A full-screen panel whose backdrop keeps presses from the screen below it."""
     return obj(name, [fill_rect(), image(color, opacity, catches_presses=True), *extra], children, id=id,
                active=active)
+
+
+def slider(id, at, offset, size, track, fill, knob):
+    """A 0..1 slider: `track`, `fill` and `knob` are the image components of its parts; the knob is
+    as tall as the track is wide across (size[1] + 20)."""
+    knob_size = size[1] + 20
+    knob_part = obj("Knob", [component("UiRect", {"anchorBottomLeft": [0, 0.5], "anchorTopRight": [0, 0.5],
+                                                  "pivot": [0.5, 0.5], "size": [knob_size, knob_size]}), knob],
+                    id=f"{id}Knob")
+    fill_part = obj("Fill", [component("UiRect", {"anchorBottomLeft": [0, 0], "anchorTopRight": [0, 1], "size": [0, 0]}),
+                             fill], id=f"{id}Fill")
+    return obj("Slider", [rect(at, offset, size), track, component("UiSlider", {"fill": f"{id}Fill", "knob": f"{id}Knob"})],
+               [fill_part, knob_part], id=id)

@@ -10,7 +10,8 @@ TEST(CommandLine, ReadsEveryOption) {
     auto cl = CommandLine::Parse({"--headless", "--data-dir", "/tmp/d", "--scene", "2", "--seconds", "4.5",
                                   "--frames", "30", "--scene-file", "x.json", "--log", "run.log", "--screenshot", "s.png",
                                   "--autoplay", "--levels", "10", "--show-fps", "--promo-server",
-                                  "http://127.0.0.1:8765", "--skip-intro-and-drivers", "--bench-frames", "600"},
+                                  "http://127.0.0.1:8765", "--skip-intro-and-drivers", "--bench-frames", "600",
+                                  "--testlevels", "--keep-running"},
                                  error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
@@ -26,6 +27,9 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(cl->showFps);
     EXPECT_EQ(cl->promoServer, "http://127.0.0.1:8765");
     EXPECT_TRUE(cl->skipIntroAndDrivers);
+    EXPECT_TRUE(cl->testLevels);
+    EXPECT_TRUE(cl->keepRunning);
+    EXPECT_FALSE(CommandLine::Parse({}, error)->testLevels) << "the level override is off unless asked for";
     EXPECT_EQ(*cl->benchFrames, 600);
 }
 

@@ -199,6 +199,7 @@ TEST_F(ShippedLevelEnd, TheCompletePanelShowsThePickedUpAndCreditedCoinsAndItsVi
     // The level-complete step showed the interstitial the ad front loaded at launch; it closes itself.
     for (int i = 0; i < 100 && AdNetwork::Of(engine).ShownFullScreenAd(); ++i) RunWithTheNetwork(0.1);
     ASSERT_EQ(AdNetwork::Of(engine).ShownFullScreenAd(), nullptr);
+    RunWithTheNetwork(2);  // the panel's entrance counts the reward up
 
     EXPECT_EQ(Text("PickedUp"), "2");
     EXPECT_EQ(Text("Earned"), std::to_string(reward));

@@ -4,9 +4,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/app/BuildList.h"
 #include "game/app/RegisterBehaviours.h"
+#include "game/menus/Splash.h"
 #include "game/promotions/CrossPromitionAD.h"
 #include "game/promotions/PromotionFixture.h"
 
@@ -51,8 +53,16 @@ protected:
 
     void ToMenu() {
         engine.scenes().LoadAsync(game::kSplashScene);
-        engine.RunFor(1.0);
+        engine.RunFor(game::Splash::kWaitSeconds + 0.1);
         ASSERT_EQ(engine.scenes().ActiveBuildIndex(), game::kMenuScene);
+    }
+
+    /// The middle of a promotion widget's place on screen (pixels from the bottom left).
+    Vec2 Middle(const char* slot) {
+        SceneObject* promotions = engine.FindObject("Promotions");
+        SceneObject* widget = promotions ? promotions->FindChild(slot) : nullptr;
+        EXPECT_TRUE(widget) << slot;
+        return widget ? widget->Get<UiRect>()->ScreenRect().Center() : Vec2{};
     }
 
     /// A finger down and up at `position` (pixels from the bottom left), over two frames.
@@ -101,7 +111,7 @@ TEST_P(MenuPromotionLinkTest, ATapOpensTheStorePageWithOurReferralTag) {
     ToMenu();
     services->ClearCalls();
     LogCapture log;
-    const Vec2 firstWidget{40 + 75, 60 + 75};
+    const Vec2 firstWidget = Middle("PromotionSlot0");
     TapAt(firstWidget);
     ASSERT_EQ(services->Calls().size(), 1u);
     EXPECT_EQ(services->Calls()[0], (ServiceCall{"OpenAddress", GetParam().opened, false}));
@@ -132,11 +142,13 @@ TEST_F(MenuPromotionTest, WithoutPromotionsATapOpensTheDefaultAddress) {
     services->ClearCalls();
     CrossPromitionAD* widget = Widgets()[1];
     ASSERT_TRUE(widget);
-    const Vec2 secondWidget{210 + 75, 60 + 75};
+    const Vec2 secondWidget = Middle("PromotionSlot1");
     TapAt(secondWidget);
     ASSERT_EQ(services->Calls().size(), 1u);
     EXPECT_EQ(services->Calls()[0].argument, widget->defaultURL + "&referrer=utm_source%3DBW_icon_MainMenu");
-    EXPECT_EQ(EventNames(AnalyticsSdk::kFileName), std::vector<std::string>{"Default_MainMenu_icon"});
+    // After the menus' own two events of the main menu's first showing.
+    EXPECT_EQ(EventNames(AnalyticsSdk::kFileName),
+              (std::vector<std::string>{"main_menu", "mainmenu", "Default_MainMenu_icon"}));
 }
 
 TEST_F(MenuPromotionTest, TheInterstitialPromotionClosesFromItsButtonOnScreen) {
@@ -158,7 +170,7 @@ TEST_F(MenuPromotionTest, TheInterstitialPromotionClosesFromItsButtonOnScreen) {
 TEST_F(MenuPromotionTest, TheInHouseSliderOpensTheShownGamesPage) {
     ToMenu();
     services->ClearCalls();
-    const Vec2 slider{1280 - 40 - 160, 60 + 80};
+    const Vec2 slider = Middle("InhouseSlider");
     TapAt(slider);
     ASSERT_EQ(services->Calls().size(), 1u);
     EXPECT_EQ(services->Calls()[0].argument, "https://store.breakwater.example/apps/kestrel");
