@@ -206,31 +206,44 @@ def mode_selection():
 
 
 # --- the level selection --------------------------------------------------------------------------
+def grid_shape(count):
+    """(columns, tile scale) of a mode's level grid: two rows of five big tiles up to ten levels,
+    then up to three rows of ten smaller ones."""
+    if count <= 2 * COLUMNS:
+        return COLUMNS, 1.0
+    if count <= 3 * 2 * COLUMNS:
+        return 2 * COLUMNS, 0.6
+    raise SystemExit(f"a level grid lays out at most {6 * COLUMNS} levels, not {count}: add a page")
+
+
 def level_tile(prefix, i, count):
-    rows = (count + COLUMNS - 1) // COLUMNS
-    column, row = i % COLUMNS, i // COLUMNS
-    x = (column - (COLUMNS - 1) / 2) * 200
-    y = 60 - row * 220 + (rows - 2) * 0  # two rows fit under the header
-    tile_id = f"{prefix}{i}"
+    columns, scale = grid_shape(count)
+    rows = (count + columns - 1) // columns
+    column, row = i % columns, i // columns
+    x = (column - (columns - 1) / 2) * 200 * scale
+    y = 60 - row * 220 if rows <= 2 else 130 - row * 150  # under the header either way
+    tile, tile_id = 170 * scale, f"{prefix}{i}"
     layout = component("LevelButtonLayout", {"buttonImage": tile_id, "selectedOutline": f"{tile_id}Outline",
                                              "lockobj": f"{tile_id}Lock", "levelTxt": f"{tile_id}Number",
                                              "levelStatus": f"{tile_id}Status"})
-    return obj(f"Level{i + 1:02d}", [rect(CENTRE, (x, y), (170, 170)), picture("tile-170x170", BLUE),
+    return obj(f"Level{i + 1:02d}", [rect(CENTRE, (x, y), (tile, tile)), picture("tile-170x170", BLUE),
                                     component("UiButton"), layout], [
-        obj("Outline", [rect(CENTRE, (0, 0), (170, 170)), picture("tile-170x170", GOLD, 0.35)], id=f"{tile_id}Outline",
-            active=False),
-        words("Number", f"{i + 1:02d}", 64, offset=(0, 14), box=(160, 80), id=f"{tile_id}Number"),
-        words("Status", "", 22, offset=(0, -50), box=(160, 30), color=GOLD, id=f"{tile_id}Status"),
+        obj("Outline", [rect(CENTRE, (0, 0), (tile, tile)), picture("tile-170x170", GOLD, 0.35)],
+            id=f"{tile_id}Outline", active=False),
+        words("Number", f"{i + 1:02d}", round(64 * scale), offset=(0, 14 * scale), box=(160 * scale, 80 * scale),
+              id=f"{tile_id}Number"),
+        words("Status", "", max(14, round(22 * scale)), offset=(0, -50 * scale), box=(160 * scale, 30 * scale), color=GOLD,
+              id=f"{tile_id}Status"),
         obj("Lock", [fill_rect(), picture("tile-170x170", "#000000", 0.55)],
-            [obj("LockIcon", [rect(CENTRE, (0, -46), (46, 46)), picture("icon-lock", GOLD)])], id=f"{tile_id}Lock"),
+            [obj("LockIcon", [rect(CENTRE, (0, -46 * scale), (46 * scale, 46 * scale)), picture("icon-lock", GOLD)])],
+            id=f"{tile_id}Lock"),
     ], id=tile_id)
 
 
 def level_grid(mode):
     field, container, levels, name, _, _ = mode
     count = level_count(levels)
-    if count > 2 * COLUMNS:
-        raise SystemExit(f"{levels} has {count} levels; the level grid lays out at most {2 * COLUMNS}: add a row")
+    grid_shape(count)  # refuses a list too long for the screen
     prefix = field.replace("LvlButtons", "").replace("lvlButtons", "simple")
     tiles = [level_tile(prefix + "Level", i, count) for i in range(count)]
     return obj(name.title().replace(" ", "") + "Levels", [fill_rect()],
