@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/platform/AppServices.h"
+#include "engine/store/StoreService.h"
+#include "engine/store/StoreTransaction.h"
 #include "game/ads/RewardedVideo.h"
 #include "game/audio/AudioManager.h"
 #include "game/cameras/AutoRotation.h"
@@ -121,6 +123,7 @@ void StoreManager::OnActivated() {
 
 void StoreManager::SaveFirstTimeDefaults() {
     WeaponStoreData& store = DataManager::instance->weaponStoreData;
+    StoreTransaction defaults(StoreService::Of(engine()));
     for (int car = 0; car < kFreeCars; ++car) store.SetPurchaseState(car, true);
     for (int slot = 1; slot <= kGarageSlots; ++slot) SetSlotCar(store, slot, slot - 1);
     store.LastUsedSlot(1);
@@ -267,12 +270,17 @@ void StoreManager::PurchaseGun() {
         SetShown(storePopup, true);
         return;
     }
-    WeaponStoreData& store = DataManager::instance->weaponStoreData;
-    CashManager::CreditMPCoins(item.Price);
-    item.purchased = true;
-    store.SetPurchaseState(item.itemID, true);
-    store.LastUsedSlot(store.LastUsedSlot() + 1);
-    UpdateSelectionSlot(item.itemID);
+    {
+        // The coins, the ownership and the slot reach the disk together: a kill in between leaves
+        // the old state or the new one, never coins gone without the car.
+        StoreTransaction purchase(StoreService::Of(engine()));
+        WeaponStoreData& store = DataManager::instance->weaponStoreData;
+        CashManager::CreditMPCoins(item.Price);
+        item.purchased = true;
+        store.SetPurchaseState(item.itemID, true);
+        store.LastUsedSlot(store.LastUsedSlot() + 1);
+        UpdateSelectionSlot(item.itemID);
+    }
 
     if (mainCamera) mainCamera->SetEnabled(false);
     if (cinematicCamera) {
