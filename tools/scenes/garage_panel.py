@@ -31,7 +31,7 @@ SWEEPS = (((-6, 1.2, 4), (-3, 1.0, 6), 1.6),
           ((5, 0.6, -5), (6, 1.4, 2), 1.6),
           ((0, 4.5, -3), (0, 3.0, 5), 1.6),
           ((-2, 0.8, -7.5), (0, 2.2, -8), 1.6))
-SHOWROOM_CAMERA = ((0, 2.2, -8), (10, 0, 0))
+SHOWROOM_CAMERA = ((0, 1.9, -6.8), (9, 0, 0))
 
 
 def mesh(name, shape, material, position, scale, rotation=None):
@@ -64,7 +64,7 @@ def showroom():
     return obj("Showroom", position=[0, SHOWROOM_HEIGHT, 0], children=[
         mesh("Floor", BOX, FLOOR, (0, -0.05, 0), (60, 0.1, 60)),
         mesh("Backdrop", BOX, BACKDROP, (0, 8, 14), (60, 16, 0.2)),
-        obj("Turntable", id="turntable", children=[mesh("Disc", DISC, TURNTABLE, (0, 0.06, 0), (7, 0.12, 7))]),
+        obj("Turntable", id="turntable", children=[mesh("Disc", DISC, TURNTABLE, (0, 0.06, 0), (6.2, 0.12, 6.2))]),
         obj("ShowroomLight", rotation=[50, -30, 0], components=[component("DirectionalLight", {"intensity": 1.1})]),
         obj("pointlight1", id="pointlight1", rotation=[25, 150, 0],
             components=[component("DirectionalLight", {"color": "#BFD9FF", "intensity": 0.45})]),
