@@ -16,8 +16,10 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
+#include "game/app/BuildList.h"
 #include "game/app/RegisterBehaviours.h"
 #include "game/cameras/AutoRotation.h"
+#include "game/gameplay/GameManager.h"
 #include "game/garage/StoreManager.h"
 #include "game/state/CashManager.h"
 #include "game/state/DataManager.h"
@@ -110,6 +112,23 @@ TEST_F(GaragePanel, ShowsTheFirstCarOnTheTurntableAndABoughtCarsShowcaseEndsBack
     EXPECT_FALSE(Part("Showroom/ShowcaseCamera").ActiveSelf());
     ASSERT_NE(Model(), nullptr);
     EXPECT_EQ(Model()->name, "Rally") << "the bought car stays on the turntable";
+
+    // The next level lines the bought car up at the spawn point of the slot it took.
+    ASSERT_EQ(DataManager::instance->weaponStoreData.SelectedItem3(), 4);
+    AddGameScenes(engine.scenes());
+    GameManager::skipIntroAndDriversForRun = true;
+    engine.scenes().LoadAsync(kGameplayScene);
+    engine.RunFrames(3, Clock::kHeadlessFrameSeconds);
+    GameManager::skipIntroAndDriversForRun = false;
+    GameManager* game = GameManager::instance.Get();
+    ASSERT_TRUE(game && game->carSpawnPos.size() == 4u && game->carSpawnPos[2]);
+    SceneObject* rally = engine.FindObject("Rally");
+    ASSERT_NE(rally, nullptr) << "the rally is in the line-up";
+    const Vec3 spawn = game->carSpawnPos[2]->Position();
+    EXPECT_LT(Distance(Vec3{rally->transform().Position().x, 0, rally->transform().Position().z},
+                       Vec3{spawn.x, 0, spawn.z}),
+              0.5f)
+        << "at slot 3's spawn point";
 }
 
 }  // namespace
