@@ -162,15 +162,13 @@ TEST_F(Garage, SelectingAnOwnedCarInNoSlotReplacesTheNextSlotsCar) {
     EXPECT_EQ(CardState(1), "Selected");
 }
 
-TEST_F(Garage, AVideoForCoinsAddsExactlyAThousandAndShowsTheMessage) {
+// The reward itself is pressed for in the shipped panel's test, with the ad front.
+TEST_F(Garage, WithoutAnAdFrontTheVideoButtonGivesNothing) {
     store().SetInt("mpCoins", 7);
     LoadAndOpen();
-    garage->GiveCoinsReward();  // what the ad front's reward calls; the button itself needs a video
-    EXPECT_EQ(CashManager::CheckMPCoins(), 1007);
-    EXPECT_TRUE(Up("Message"));
-    EXPECT_EQ(TextOf("MessageText"), "You have earned 1000 coins!");
-    Press("Video");  // no ad front here: nothing is given
-    EXPECT_EQ(CashManager::CheckMPCoins(), 1007);
+    Press("Video");
+    EXPECT_EQ(CashManager::CheckMPCoins(), 7);
+    EXPECT_FALSE(Up("Message"));
 }
 
 TEST_F(Garage, ShowGunPastTheListShowsCarZero) {
