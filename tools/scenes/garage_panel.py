@@ -7,6 +7,7 @@ select, coins for a video, the detail view), all driven by its StoreManager.
 Run from anywhere:  python3 tools/scenes/garage_panel.py [--check]
 """
 import argparse
+import math
 import os
 import sys
 
@@ -29,7 +30,7 @@ CARD_WIDTH, CARD_GAP = 92, 6
 # The showcase: four sweeps round the new car (start, end, seconds), in the showroom's own metres.
 SWEEPS = (((-6, 1.2, 4), (-3, 1.0, 6), 1.6),
           ((5, 0.6, -5), (6, 1.4, 2), 1.6),
-          ((0, 4.5, -3), (0, 3.0, 5), 1.6),
+          ((4.5, 3.5, -4.5), (-4.5, 3.0, -4.5), 1.6),
           ((-2, 0.8, -7.5), (0, 2.2, -8), 1.6))
 SHOWROOM_CAMERA = ((0, 1.9, -6.8), (9, 0, 0))
 
@@ -43,7 +44,6 @@ def mesh(name, shape, material, position, scale, rotation=None):
 
 def look_at(start, end):
     """Euler degrees (pitch, yaw) of a camera at `start` looking at `end`."""
-    import math
     dx, dy, dz = (e - s for s, e in zip(start, end))
     yaw = math.degrees(math.atan2(dx, dz))
     pitch = -math.degrees(math.atan2(dy, math.hypot(dx, dz)))
@@ -54,7 +54,10 @@ def showroom():
     car_centre = (0, 0.7, 0)
     sweeps = []
     for n, (start, end, _) in enumerate(SWEEPS, 1):
-        sweeps.append(obj(f"Sweep{n}Start", id=f"sweep{n}Start", position=list(start), rotation=look_at(start, car_centre)))
+        # The camera keeps its turn while it moves: aimed half a sweep behind the car, the car
+        # crosses the middle of the picture halfway along.
+        aim = [c - (e - b) / 2 for c, b, e in zip(car_centre, start, end)]
+        sweeps.append(obj(f"Sweep{n}Start", id=f"sweep{n}Start", position=list(start), rotation=look_at(start, aim)))
         sweeps.append(obj(f"Sweep{n}End", id=f"sweep{n}End", position=list(end)))
     effect = component("CinematicCameraEffect", {
         "cameraPaths": [{"startPoint": f"sweep{n}Start", "endPoint": f"sweep{n}End", "animTime": seconds}
