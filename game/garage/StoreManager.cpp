@@ -12,7 +12,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/cameras/AutoRotation.h"
 #include "game/garage/GarageSlots.h"
-#include "game/menus/CongratesMessagePanel.h"
+#include "game/menus/MenuManager.h"
 #include "game/menus/TopBar.h"
 #include "game/state/CashManager.h"
 #include "game/state/DataManager.h"
@@ -81,8 +81,6 @@ void StoreManager::Describe(FieldTable<StoreManager>& t) {
     t.Field("hideUpgradeButton", &StoreManager::hideUpgradeButton);
     t.Field("weaponsContainer", &StoreManager::weaponsContainer);
     t.Field("scopesContainer", &StoreManager::scopesContainer);
-    t.Field("storePopup", &StoreManager::storePopup);
-    t.Field("messagePanel", &StoreManager::messagePanel);
     t.Field("defaultWeaponNumber", &StoreManager::defaultWeaponNumber);
 }
 
@@ -267,7 +265,8 @@ void StoreManager::PurchaseGun() {
     StoreItem& item = *items[selectedgun];
     if (item.purchased) return;  // the buy button is hidden for owned cars; never pay twice
     if (CashManager::CheckMPCoins() < item.Price) {
-        SetShown(storePopup, true);
+        if (MenuManager* menus = MenuManager::instance.Get())
+            menus->ShowUIPopups(menus->GetAbstractUIPopup(UIPopupsType::Store));
         return;
     }
     {
@@ -322,7 +321,9 @@ void StoreManager::WatchVideoAd() {
 
 void StoreManager::GiveCoinsReward() {
     CashManager::DebitMPCoins(kVideoRewardCoins);
-    if (messagePanel) messagePanel->Show("You have earned " + std::to_string(kVideoRewardCoins) + " coins!");
+    if (MenuManager* menus = MenuManager::instance.Get())
+        menus->ShowMessagePopup("", "You have earned " + std::to_string(kVideoRewardCoins) + " coins!",
+                                "Continue");
 }
 
 void StoreManager::SetModelSpinning(bool spinning) {

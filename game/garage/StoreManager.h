@@ -21,8 +21,6 @@
 
 namespace bw::game {
 
-class CongratesMessagePanel;
-
 class StoreManager final : public Behaviour {
 public:
     static inline Handle<StoreManager> instance;
@@ -45,8 +43,6 @@ public:
     Handle<SceneObject> itemStoreObj;  // the garage interface, hidden during the purchase showcase
     Handle<SceneObject> upgradeButton, backPrimaryWeaponButton, hideUpgradeButton, weaponsContainer,
         scopesContainer;
-    Handle<SceneObject> storePopup;              // the coins popup, raised when coins are short
-    Handle<CongratesMessagePanel> messagePanel;  // the message popup
     int defaultWeaponNumber = 1;  // the car whose saved purchase state tells the garage was set up
 
     // Working values.

@@ -2,7 +2,7 @@
 """Generates the garage panel: a template the menu scene includes, holding the showroom (a turntable
 under its lights, the showroom camera and the purchase showcase's camera with its four sweeps round
 the car) and the garage's interface (name, price, four stat bars, arrows, the card strip, buy,
-select, coins for a video, the detail view), all driven by its StoreManager.
+select, coins for a video, the detail view, the coin balance), all driven by its StoreManager.
 
 Run from anywhere:  python3 tools/scenes/garage_panel.py [--check]
 """
@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "content"))
 import cars  # noqa: E402
 import garage  # noqa: E402
 import output  # noqa: E402
+from menu_ui import top_bar  # noqa: E402
 from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, CENTRE, LEFT, RIGHT, TOP, TOP_LEFT, TOP_RIGHT, WHITE, button,  # noqa: E402
                 component, fill_rect, image, obj, panel, rect, text)
 
@@ -108,27 +109,19 @@ def card(n, car):
                id=f"card{n}")
 
 
-def message(name, id, words, active=False):
-    """A popup with a line of text and a continue button that closes it."""
-    return panel(name, id, "#000000", [
-        obj("Box", [rect(CENTRE, (0, 0), (640, 300)), image(DARK, 0.95)], [
-            text("Message", words, 30, at=CENTRE, offset=(0, 40), box=(600, 120), id=f"{id}Text"),
-            button("Continue", "CONTINUE", CENTRE, (0, -90), (260, 70), GREEN, font=30, id=f"{id}Continue")])],
-        opacity=0.5, active=active,
-        extra=[component("CongratesMessagePanel", {"messageTxt": f"{id}Text", "continueButton": f"{id}Continue"})])
-
-
 def interface():
     cards = [card(n, car) for n, car in enumerate(cars.CARS)]
-    return obj("GarageCanvas", [component("Canvas", {"drawOrder": 2})], [
+    return obj("GarageCanvas", [component("Canvas", {"followHeight": 1, "drawOrder": 2})], [
         obj("GarageInterface", [fill_rect()], id="garageInterface", children=[
-            text("CarName", "", 56, at=TOP, offset=(0, -24), box=(700, 80), id="carName"),
-            text("Price", "0", 36, GOLD, at=TOP, offset=(0, -100), box=(400, 50), id="price"),
+            text("CarName", "", 56, at=TOP, offset=(0, -24), box=(560, 80), id="carName"),
+            text("Price", "0", 36, GOLD, at=TOP, offset=(0, -106), box=(400, 50), id="price"),
             button("Back", "BACK", TOP_LEFT, (30, -30), (150, 64), GREY, font=30, id="back"),
-            button("WatchVideo", "+1000 COINS", TOP_RIGHT, (-30, -30), (260, 70), BLUE, font=28, id="watchVideo"),
+            top_bar("Garage"),
+            button("WatchVideo", "+1000 COINS", TOP_RIGHT, (-24, -110), (260, 64), BLUE, font=28, id="watchVideo"),
+            button("Next", "CHOOSE MODE", TOP, (0, -160), (300, 64), GREEN, font=28, id="garageNext"),
             *stat_bars(),
-            button("Previous", "<", LEFT, (30, -60), (80, 110), GREY, font=60, id="previous", active=False),
-            button("Next", ">", RIGHT, (-30, -60), (80, 110), GREY, font=60, id="next"),
+            button("PreviousCar", "<", LEFT, (30, -60), (80, 110), GREY, font=60, id="previous", active=False),
+            button("NextCar", ">", RIGHT, (-30, -60), (80, 110), GREY, font=60, id="next"),
             button("Buy", "BUY", BOTTOM_RIGHT, (-40, 110), (240, 80), GREEN, font=40, id="buy"),
             button("Select", "SELECT", BOTTOM_RIGHT, (-300, 110), (240, 80), BLUE, font=36, id="select"),
             text("Selected", "SELECTED", 34, "#66BB6A", at=BOTTOM_RIGHT, offset=(-40, 110), box=(240, 80), id="selected"),
@@ -139,11 +132,15 @@ def interface():
             obj("DetailView", [fill_rect()], [
                 text("Caption", "Turn it about on the stand: the car stops at three-quarter view", 24,
                      at=(0.5, 0), offset=(0, 40), box=(900, 40))], id="detailView", active=False)]),
-        message("NotEnoughCoins", "coinsPopup", "Not enough coins: win levels or watch a video for more."),
-        message("Message", "messagePopup", ""),
         obj("ShowcaseFlash", [fill_rect(), image(WHITE), component("CanvasGroup", {"opacity": 0})],
             id="showcaseFlash", active=False),
     ])
+
+
+def menu_panel():
+    """The navigator's garage panel: back one step, next to the mode selection."""
+    return component("ItemStoreMenu", {"panelID": "StoreSelection", "nextScreenId": "ModeSelection",
+                                       "backButton": "back", "nextButton": "garageNext"})
 
 
 def store_manager():
@@ -155,14 +152,15 @@ def store_manager():
         "modelsParentTransform": "turntable", "pointlight1": "pointlight1", "mainCamera": "showroomCamera",
         "cinematicCamera": "showcaseCamera", "itemStoreObj": "garageInterface", "upgradeButton": "details",
         "backPrimaryWeaponButton": "back", "hideUpgradeButton": "closeDetails", "weaponsContainer": "cards",
-        "scopesContainer": "detailView", "storePopup": "coinsPopup", "messagePanel": "messagePopup"})
+        "scopesContainer": "detailView"})
 
 
 def documents():
     return {
         PANEL: {"comment": "The garage panel: the showroom and its interface, driven by StoreManager. Generated by "
                            "tools/scenes/garage_panel.py.",
-                "object": obj("GaragePanel", [store_manager()], [showroom(), interface()], active=False)},
+                "object": obj("GaragePanel", [fill_rect(), menu_panel(), store_manager()], [showroom(), interface()],
+                              active=False)},
         FLOOR: {"color": "#2C3440"}, TURNTABLE: {"color": "#B0BEC5"}, BACKDROP: {"color": "#223044"},
     }
 

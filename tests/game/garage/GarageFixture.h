@@ -1,8 +1,8 @@
 #pragma once
 // A small garage on a canvas: six cars (the first four free, then 500 and 900 coins), their cards,
-// the four bars, the buttons, two cameras, the coins and message popups and the showroom light,
-// over an in-memory store. The panel is authored inactive; Open() activates it as the menu does,
-// and Press() taps an element at its place on the screen through the input layer.
+// the four bars, the buttons, two cameras, the showroom light, and the menu navigator with the coins
+// and message popups, over an in-memory store. The panel is authored inactive; Open() activates it as the
+// menu does, and Press() taps an element at its place on the screen through the input layer.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -176,9 +176,10 @@ private:
   {"id": "Turntable", "name": "Turntable"},
   {"id": "PointLight", "name": "PointLight"},
   {"id": "Flames", "name": "Flames", "components": [{"type": "ParticleSystem"}]},
-  {"id": "StorePopup", "name": "StorePopup", "active": false},
-  {"id": "Message", "name": "Message", "active": false, "components": [{"type": "CongratesMessagePanel", "fields": {"messageTxt": "MessageText"}}],
-   "children": [)" +
+  {"name": "Navigator", "components": [{"type": "MenuManager", "fields": {"UIPopups": ["StorePopup", "Message"]}}]},
+  {"id": "StorePopup", "name": "StorePopup", "active": false, "components": [{"type": "StorePanel", "fields": {"popupId": "Store"}}]},
+  {"id": "Message", "name": "Message", "active": false, "components": [{"type": "CongratesMessagePanel",
+    "fields": {"popupId": "CongratesMessage", "messageTxt": "MessageText"}}], "children": [)" +
                Text("MessageText") + R"(]},
   {"id": "Garage", "name": "Garage", "active": false, "components": [{"type": "Canvas"},
     {"type": "StoreManager", "fields": {
@@ -191,8 +192,7 @@ private:
       "modelsParentTransform": "Turntable", "flamesParticles": "Flames", "pointlight1": "PointLight",
       "mainCamera": "MainCamera", "cinematicCamera": "ShowcaseCamera", "itemStoreObj": "Interface",
       "upgradeButton": "Upgrade", "backPrimaryWeaponButton": "Back", "hideUpgradeButton": "HideUpgrade",
-      "weaponsContainer": "Cards", "scopesContainer": "Details",
-      "storePopup": "StorePopup", "messagePanel": "Message"}}],
+      "weaponsContainer": "Cards", "scopesContainer": "Details"}}],
    "children": [{"id": "Interface", "name": "Interface", "children": [
       )" + Text("CarName") +
                ", " + Text("Price") + ", " + Bar("Damage") + ", " + Bar("Accuracy") + ", " + Bar("MagSize") +

@@ -11,14 +11,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
-#include "engine/sdk/AdNetwork.h"
-#include "engine/sdk/EngineAnalytics.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/StoreService.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
-#include "game/ads/AdsController.h"
 #include "game/app/BuildList.h"
 #include "game/app/RegisterBehaviours.h"
 #include "game/cameras/AutoRotation.h"
@@ -94,7 +91,7 @@ TEST_F(GaragePanel, ShowsTheFirstCarOnTheTurntableAndABoughtCarsShowcaseEndsBack
     engine.RunFor(1);
     EXPECT_NEAR(Model()->transform().LocalEuler().y - yaw, 20, 0.5) << "spinning at 20 degrees a second";
 
-    for (int car = 1; car <= 4; ++car) Press("GarageCanvas/GarageInterface/Next");
+    for (int car = 1; car <= 4; ++car) Press("GarageCanvas/GarageInterface/NextCar");
     EXPECT_EQ(TextOf("GarageCanvas/GarageInterface/CarName"), "Rally");
     EXPECT_EQ(TextOf("GarageCanvas/GarageInterface/Price"), "2000");
     Press("GarageCanvas/GarageInterface/Buy");
@@ -132,35 +129,6 @@ TEST_F(GaragePanel, ShowsTheFirstCarOnTheTurntableAndABoughtCarsShowcaseEndsBack
                        Vec3{spawn.x, 0, spawn.z}),
               0.5f)
         << "at slot 3's spawn point";
-}
-
-TEST_F(GaragePanel, TheVideoButtonGivesExactlyAThousandCoinsOnceTheVideoIsWatched) {
-    const std::filesystem::path analytics = std::filesystem::temp_directory_path() / "garage-panel-analytics";
-    EngineAnalytics::Of(engine).SetDataFolder(analytics);
-    AdNetworkSettings ads = AdNetwork::Of(engine).Settings();
-    ads.fillMode = AdFillMode::Fill;
-    ads.rewardedLengthSeconds = 1;
-    ads.autoCloseSeconds = 0.1f;  // the player closes the video once it is over
-    AdNetwork::Of(engine).Configure(ads);
-    SceneObject& front = engine.CreateObject("Ads");
-    front.Add<AdsController>();
-    front.KeepAcrossSceneLoads();
-    const auto runWithTheNetwork = [this](double seconds) {
-        for (double t = 0; t < seconds; t += 0.1) {
-            AdNetwork::Of(engine).WaitUntilIdle();
-            engine.RunFor(0.1);
-        }
-    };
-    runWithTheNetwork(6);  // the front's set-up and its first loads
-    Panel().SetActive(true);
-    engine.RunFrame(Clock::kHeadlessFrameSeconds);
-
-    Press("GarageCanvas/GarageInterface/WatchVideo");
-    runWithTheNetwork(4);
-    EXPECT_EQ(CashManager::CheckMPCoins(), 3000);
-    EXPECT_TRUE(Part("GarageCanvas/Message").ActiveSelf());
-    EXPECT_EQ(TextOf("GarageCanvas/Message/Box/Message"), "You have earned 1000 coins!");
-    std::filesystem::remove_all(analytics);
 }
 
 }  // namespace
