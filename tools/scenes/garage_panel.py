@@ -113,12 +113,12 @@ def interface():
     cards = [card(n, car) for n, car in enumerate(cars.CARS)]
     return obj("GarageCanvas", [component("Canvas", {"followHeight": 1, "drawOrder": 2})], [
         obj("GarageInterface", [fill_rect()], id="garageInterface", children=[
-            text("CarName", "", 56, at=TOP, offset=(0, -24), box=(560, 80), id="carName"),
-            text("Price", "0", 36, GOLD, at=TOP, offset=(0, -106), box=(400, 50), id="price"),
+            text("CarName", "", 56, at=TOP, offset=(0, -66), box=(520, 80), id="carName"),
+            text("Price", "0", 36, GOLD, at=TOP, offset=(0, -148), box=(400, 50), id="price"),
             button("Back", "BACK", TOP_LEFT, (30, -30), (150, 64), GREY, font=30, id="back"),
             top_bar("Garage"),
             button("WatchVideo", "+1000 COINS", TOP_RIGHT, (-24, -110), (260, 64), BLUE, font=28, id="watchVideo"),
-            button("Next", "CHOOSE MODE", TOP, (0, -160), (300, 64), GREEN, font=28, id="garageNext"),
+            button("Next", "CHOOSE MODE", TOP, (0, -206), (300, 64), GREEN, font=28, id="garageNext"),
             *stat_bars(),
             button("PreviousCar", "<", LEFT, (30, -60), (80, 110), GREY, font=60, id="previous", active=False),
             button("NextCar", ">", RIGHT, (-30, -60), (80, 110), GREY, font=60, id="next"),
