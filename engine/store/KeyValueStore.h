@@ -37,11 +37,20 @@ public:
     void DeleteAll() { EraseAll(); }
 
 protected:
+    // A backend that can lose part of a group of writes (a database on disk) makes the writes
+    // between these two calls one commit; see StoreTransaction. Nested groups join the outermost.
+    virtual void BeginWrites() {}
+    virtual void CommitWrites() {}
+
     // Backends keep values; the typed rules above are shared, so every backend behaves the same.
     virtual std::optional<StoreValue> Read(std::string_view key) const = 0;
     virtual void Write(std::string_view key, const StoreValue& value) = 0;
     virtual void Erase(std::string_view key) = 0;
     virtual void EraseAll() = 0;
+
+private:
+    friend class StoreTransaction;
+    int transactionDepth_ = 0;
 };
 
 }  // namespace bw

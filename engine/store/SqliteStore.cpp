@@ -72,7 +72,9 @@ bool SqliteStore::PrepareStatements(std::string& error) {
                            "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                            error) &&
            delete_.Prepare(db_.get(), "DELETE FROM entries WHERE key = ?1", error) &&
-           deleteAll_.Prepare(db_.get(), "DELETE FROM entries", error);
+           deleteAll_.Prepare(db_.get(), "DELETE FROM entries", error) &&
+           begin_.Prepare(db_.get(), "BEGIN IMMEDIATE", error) &&
+           commit_.Prepare(db_.get(), "COMMIT", error) && rollback_.Prepare(db_.get(), "ROLLBACK", error);
 }
 
 std::optional<StoreValue> SqliteStore::Read(std::string_view key) const {
@@ -107,6 +109,24 @@ void SqliteStore::Erase(std::string_view key) {
 void SqliteStore::EraseAll() {
     StatementUse use(deleteAll_);
     if (use->Step() != SQLITE_DONE) LogFailure("delete all keys");
+}
+
+// Should the group fail to start, each write still commits on its own, as outside a group.
+void SqliteStore::BeginWrites() {
+    Run(begin_, "start a group of writes");
+}
+
+// A group that cannot commit is rolled back whole, so the file never holds half of it.
+void SqliteStore::CommitWrites() {
+    if (sqlite3_get_autocommit(db_.get())) return;  // the group never started
+    if (!Run(commit_, "save a group of writes")) Run(rollback_, "roll back a group of writes");
+}
+
+bool SqliteStore::Run(SqliteStatement& statement, std::string_view action) {
+    StatementUse use(statement);
+    if (use->Step() == SQLITE_DONE) return true;
+    LogFailure(action);
+    return false;
 }
 
 void SqliteStore::LogFailure(std::string_view action) const {

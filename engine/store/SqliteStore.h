@@ -24,12 +24,15 @@ protected:
     void Write(std::string_view key, const StoreValue& value) override;
     void Erase(std::string_view key) override;
     void EraseAll() override;
+    void BeginWrites() override;
+    void CommitWrites() override;
 
 private:
     SqliteStore(std::filesystem::path file, SqliteConnection db)
         : file_(std::move(file)), db_(std::move(db)) {}
     bool PrepareStatements(std::string& error);
     void LogFailure(std::string_view action) const;
+    bool Run(SqliteStatement& statement, std::string_view action);
 
     std::filesystem::path file_;
     SqliteConnection db_;  // declared before the statements: they are finalized first
@@ -37,6 +40,9 @@ private:
     SqliteStatement upsert_;
     SqliteStatement delete_;
     SqliteStatement deleteAll_;
+    SqliteStatement begin_;
+    SqliteStatement commit_;
+    SqliteStatement rollback_;
 };
 
 }  // namespace bw

@@ -44,9 +44,10 @@ void CinematicCameraEffect::MoveCinematicCamera() {
         });
 }
 
-// The menus' navigator is not part of this game yet, so the garage's case of giving the main camera
-// back never arises: in the gameplay scene the boarding enables it later.
+// The garage's showcase (no gameplay controller) gives the showroom camera back; in the gameplay
+// scene the boarding enables the main camera later.
 void CinematicCameraEffect::FinishSweep() {
+    if (!GameManager::instance && mainCamera) mainCamera->SetEnabled(true);
     if (cinematicCamera) cinematicCamera->SetEnabled(false);
     if (canvasGroup) canvasGroup->object().SetActive(false);
     if (itemScreenCanvas) itemScreenCanvas->SetActive(true);

@@ -1,6 +1,6 @@
 #pragma once
-// The garage panel: for now only its panel wiring (back, and next to its successor). The showroom
-// that browses and buys cars lives on this panel once it is built.
+// The garage panel's wiring (back, and next to its successor); the showroom on the same panel is
+// game/garage's StoreManager.
 #include "game/menus/AbstractMenu.h"
 
 namespace bw::game {

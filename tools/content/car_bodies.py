@@ -188,8 +188,54 @@ def supercar(b):
     b.exhaust(0.34, x=-0.2)
 
 
+def roadster(b):
+    b.shell(0.26, 0.78, nose_drop=0.18, nose=0.9, tail=0.35, tail_drop=0.02)
+    b["glass"].loft([(0.1, b.width / 2 - 0.2, b.width / 2 - 0.3, 0.76, 0.8),
+                     (0.2, b.width / 2 - 0.2, b.width / 2 - 0.3, 0.76, 1.12)])  # the windscreen; no roof
+    for side in (-1, 1):
+        b["accent"].box((side * 0.36, 0.9, -0.6), (0.3, 0.22, 0.2))  # roll hoops behind the seats
+    b.stripes(0.78, b.length / 2 - 0.1, -b.length / 2 + 0.2, spacing=0.5, width=0.1, drop=0.16)
+    b.bumpers(0.32)
+    b.lights(0.58, 0.66, 0.6, size=(0.3, 0.1))
+    b.exhaust(0.26)
+
+
+def grandtourer(b):
+    b.shell(0.3, 0.86, nose_drop=0.16, nose=0.6, tail=0.45, tail_drop=0.06)
+    b.cabin(0.86, 1.3, -0.2, -1.7, screen=0.8, back=1.0, roof_inset=0.32)
+    b["trim"].box((0, 0.6, b.length / 2 - 0.02), (0.9, 0.2, 0.05))  # the grille
+    for side in (-1, 1):
+        b["accent"].box((side * (b.width / 2 + 0.005), 0.55, 0.6), (0.02, 0.12, 1.4))  # side vents
+    b.bumpers(0.36)
+    b.lights(0.66, 0.74, 0.68, size=(0.44, 0.1))
+    b.exhaust(0.3)
+    b.exhaust(0.3, x=-0.45)
+
+
+def hypercar(b):
+    supercar(b)
+    b["accent"].box((0, 1.2, -0.4), (0.08, 0.3, 1.6))  # the shark fin down the engine cover
+    for side in (-1, 1):
+        b["trim"].box((side * (b.width / 2 - 0.25), 0.95, -1.1), (0.3, 0.12, 0.5))  # roof intakes
+
+
+def prototype(b):
+    half = b.width / 2
+    b["paint"].loft([(-b.length / 2, half - 0.05, half - 0.1, 0.22, 0.78), (-1.2, half, half - 0.05, 0.2, 0.82),
+                     (1.0, half, half - 0.1, 0.2, 0.6), (b.length / 2, half - 0.1, half - 0.3, 0.22, 0.3)])
+    b.cabin(0.7, 1.05, 0.8, -0.9, screen=0.9, back=0.5, inset=0.45, roof_inset=0.25)
+    b["accent"].box((0, 1.05, -1.4), (0.06, 0.4, 1.4))  # the fin
+    b.wing(1.12, -b.length / 2 + 0.25, chord=0.5, span=b.width - 0.1, surface="accent")
+    b["accent"].box((0, 0.24, b.length / 2 - 0.15), (b.width - 0.2, 0.04, 0.4))  # the splitter
+    b["headlight"].box((-0.7, 0.5, b.length / 2 - 0.5), (0.3, 0.06, 0.3))
+    b["headlight"].box((0.7, 0.5, b.length / 2 - 0.5), (0.3, 0.06, 0.3))
+    b["taillight"].box((0, 0.7, -b.length / 2 + 0.02), (b.width - 0.3, 0.05, 0.08))
+    b.exhaust(0.3, x=0.0)
+
+
 STYLES = {"hatchback": hatchback, "van": van, "pickup": pickup, "buggy": buggy, "rally": rally, "muscle": muscle,
-          "coupe": coupe, "supercar": supercar}
+          "coupe": coupe, "supercar": supercar, "roadster": roadster, "grandtourer": grandtourer,
+          "hypercar": hypercar, "prototype": prototype}
 
 
 def build(style, length, width):

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Generates the game's content: the car templates and the car list, the driver figures, the level
+"""Generates the game's content: the car templates and the car list, the garage's cars, the driver figures, the level
 templates of the four modes and their level lists, and the meshes and materials they use.
 
 Run from anywhere:  python3 tools/content/generate_content.py [--assets DIR] [--check]
@@ -12,6 +12,7 @@ import sys
 
 import cars
 import drivers
+import garage
 import level
 import levels
 import materials
@@ -29,6 +30,7 @@ def documents():
     car_documents = cars.documents()
     out.update(car_documents)
     out.update(rivals.documents(car_documents))
+    out.update(garage.documents(car_documents))
     out.update(drivers.documents())
     for mode, table in levels.MODES.items():
         templates, curve_meshes = level.build_mode(mode, table, levels.REWARDS[mode])

@@ -8,9 +8,9 @@ OWNED_FOLDERS = ("templates/cars", "templates/levels", "meshes/track", "meshes/c
                  "materials/cars")
 
 
-def write_all(assets_root, documents, check_only=False):
+def write_all(assets_root, documents, check_only=False, owned_folders=OWNED_FOLDERS):
     """Writes {relative path: document}; with check_only nothing is written and the paths that would
-    change are returned instead."""
+    change are returned instead. Files in `owned_folders` that are not in `documents` are removed."""
     changed = []
     for relative in sorted(documents):
         text = jsonout.dumps(documents[relative])
@@ -27,7 +27,7 @@ def write_all(assets_root, documents, check_only=False):
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "w", encoding="utf-8", newline="\n") as out:
                 out.write(text)
-    for folder in OWNED_FOLDERS:
+    for folder in owned_folders:
         for directory, _, files in os.walk(os.path.join(assets_root, folder)):
             for name in sorted(files):
                 relative = os.path.relpath(os.path.join(directory, name), assets_root).replace(os.sep, "/")

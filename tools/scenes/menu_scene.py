@@ -276,18 +276,8 @@ def level_selection():
 
 # --- the garage and loading panels ----------------------------------------------------------------
 def garage():
-    fields = {"panelID": "StoreSelection", "nextScreenId": "ModeSelection", "backButton": "garageBack",
-              "nextButton": "garageNext"}
-    return panel("Garage", "garage", [component("ItemStoreMenu", fields)], [
-        back_button("garageBack"), title("GARAGE"), top_bar("Garage"),
-        obj("Showroom", [rect(CENTRE, (0, 20), (640, 360)), picture("card-640x360", DEEP)], [
-            obj("CarIcon", [rect(CENTRE, (0, 60), (160, 160)), picture("icon-car", GOLD)]),
-            words("Text", "The showroom opens here soon.", 30, offset=(0, -60), box=(580, 50)),
-            words("More", "Your four cars are ready to drive.", 22, offset=(0, -100), box=(580, 40), color="#B3E5FC",
-                  bold=False)]),
-        card_button("Next", "CHOOSE MODE", (0.5, 0), (0, 60), (360, 110), GREEN, "button-360x110", font=36,
-                    glyph="play", id="garageNext"),
-    ], backdrop="#0B2540")
+    """The garage panel's own template (tools/scenes/garage_panel.py): the showroom and its interface."""
+    return {"template": "templates/garage/GaragePanel.json", "id": "garage", "name": "Garage"}
 
 
 def loading():

@@ -18,7 +18,7 @@ struct ShippedList {
     size_t minimumEntries;
 };
 
-inline constexpr ShippedList kCarList{"cars/cars.json", "carsList", 8};
+inline constexpr ShippedList kCarList{"cars/cars.json", "carsList", 12};
 inline constexpr ShippedList kLevelLists[] = {{"levels/simple-stunt.json", "levels", 10},
                                               {"levels/gt-stunt.json", "levels", 10},
                                               {"levels/race.json", "levels", 10},
