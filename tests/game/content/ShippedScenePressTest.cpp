@@ -1,0 +1,80 @@
+// Every button of every shipped scene with an interface takes a finger that goes down on its
+// centre: nothing drawn above it (a flash, an overlay, a decoration) catches the press first.
+// Panels that start hidden are opened one at a time over the screen as it is.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/AssetStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiRect.h"
+#include "tests/game/content/ShippedGameplay.h"
+
+namespace bw::game::test {
+namespace {
+
+constexpr int kFinger = 3;
+
+std::vector<std::string> ScenesWithAnInterface() {
+    std::vector<std::string> scenes;
+    for (const auto& entry : std::filesystem::directory_iterator(AssetStore::DefaultRoot() / "scenes")) {
+        std::ifstream in(entry.path());
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        if (text.find("\"Canvas\"") != std::string::npos) scenes.push_back(entry.path().filename().string());
+    }
+    std::sort(scenes.begin(), scenes.end());
+    return scenes;
+}
+
+class ShippedScenePresses : public ShippedGameplay, public ::testing::WithParamInterface<std::string> {
+protected:
+    /// Presses every button shown under `root` at its centre; each must be the one held.
+    void PressEveryButtonUnder(SceneObject& root, const std::string& screen) {
+        for (UiButton* button : root.GetAllInChildren<UiButton>()) {
+            const Vec2 centre = CentreOf(button->object());
+            script.TouchDown(kFinger, centre);
+            Frame();
+            EXPECT_TRUE(button->IsHeld()) << "'" << button->object().name << "' on " << screen << " at ("
+                                          << centre.x << ", " << centre.y << ") did not take the press";
+            script.TouchCancel(kFinger);
+            Frame();
+            ++pressed;
+        }
+    }
+
+    int pressed = 0;
+};
+
+TEST_P(ShippedScenePresses, EveryButtonShownTakesAPressAtItsCentre) {
+    ui.SetScreenSize({1280, 720});
+    ASSERT_FALSE(
+        engine.scenes().LoadFileAsync((AssetStore::DefaultRoot() / "scenes" / GetParam()).string())->failed);
+    engine.RunFor(0.5);
+    std::vector<SceneObject*> canvases;
+    for (const auto& root : engine.scenes().ActiveScene().Roots())
+        if (root->Get<Canvas>()) canvases.push_back(root.get());
+    ASSERT_FALSE(canvases.empty());
+    for (SceneObject* canvas : canvases) {
+        PressEveryButtonUnder(*canvas, "the screen as it starts");
+        for (const auto& child : canvas->Children()) {
+            if (child->ActiveSelf() || child->GetAllInChildren<UiButton>(true).empty()) continue;
+            child->SetActive(true);
+            engine.RunFor(1.0);  // panels may grow or fade in
+            PressEveryButtonUnder(*child, "'" + child->name + "'");
+            child->SetActive(false);
+            Frame();
+        }
+    }
+    EXPECT_GT(pressed, 0) << "a scene with an interface shows at least one button";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ShippedScenePresses, ::testing::ValuesIn(ScenesWithAnInterface()),
+                         [](const auto& info) { return info.param.substr(0, info.param.find('.')); });
+
+}  // namespace
+}  // namespace bw::game::test
