@@ -393,7 +393,9 @@ def plain_panel(name, id, color, words):
 
 
 def canvas():
-    return obj("GameplayCanvas", [component("Canvas")], [
+    # Half-way between following the width and the height keeps the corner buttons apart on tall
+    # screens and the panels' bottom rows on wide ones.
+    return obj("GameplayCanvas", [component("Canvas", {"followHeight": 0.5})], [
         driving_screen(),
         floating_texts(),
         race_start(),

@@ -1,6 +1,7 @@
-// Every button of every shipped scene with an interface takes a finger that goes down on its
-// centre: nothing drawn above it (a flash, an overlay, a decoration) catches the press first.
-// Panels that start hidden are opened one at a time over the screen as it is.
+// Every button of every shipped scene with an interface lies wholly on the screen and takes a
+// finger that goes down on its centre: nothing drawn above it (a flash, an overlay, a decoration)
+// catches the press first. Panels that start hidden are opened one at a time over the screen as
+// it is. Screens of three shapes: the design's own, a tall one and a wide one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,7 +21,16 @@ namespace {
 
 constexpr int kFinger = 3;
 
-std::vector<std::string> ScenesWithAnInterface() {
+struct SceneOnScreen {
+    std::string scene;  // under assets/scenes
+    Vec2 pixels;
+};
+
+void PrintTo(const SceneOnScreen& c, std::ostream* out) {
+    *out << c.scene << " at " << c.pixels.x << "x" << c.pixels.y;
+}
+
+std::vector<SceneOnScreen> ScenesWithAnInterface() {
     std::vector<std::string> scenes;
     for (const auto& entry : std::filesystem::directory_iterator(AssetStore::DefaultRoot() / "scenes")) {
         std::ifstream in(entry.path());
@@ -28,15 +38,25 @@ std::vector<std::string> ScenesWithAnInterface() {
         if (text.find("\"Canvas\"") != std::string::npos) scenes.push_back(entry.path().filename().string());
     }
     std::sort(scenes.begin(), scenes.end());
-    return scenes;
+    std::vector<SceneOnScreen> cases;
+    for (const std::string& scene : scenes)
+        for (Vec2 pixels : {Vec2{1280, 720}, Vec2{960, 1280}, Vec2{2560, 1080}})
+            cases.push_back({scene, pixels});
+    return cases;
 }
 
-class ShippedScenePresses : public ShippedGameplay, public ::testing::WithParamInterface<std::string> {
+class ShippedScenePresses : public ShippedGameplay, public ::testing::WithParamInterface<SceneOnScreen> {
 protected:
     /// Presses every button shown under `root` at its centre; each must be the one held.
     void PressEveryButtonUnder(SceneObject& root, const std::string& screen) {
         for (UiButton* button : root.GetAllInChildren<UiButton>()) {
-            const Vec2 centre = CentreOf(button->object());
+            const Rect r = UiRect::ScreenRectOf(button->object());
+            const Vec2 screenSize = ui.ScreenSize();
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= screenSize.x &&
+                        r.y + r.height <= screenSize.y)
+                << "'" << button->object().name << "' on " << screen << " is not wholly on the screen: ("
+                << r.x << ", " << r.y << ") size " << r.width << "x" << r.height;
+            const Vec2 centre = r.Center();
             script.TouchDown(kFinger, centre);
             Frame();
             EXPECT_TRUE(button->IsHeld()) << "'" << button->object().name << "' on " << screen << " at ("
@@ -51,9 +71,9 @@ protected:
 };
 
 TEST_P(ShippedScenePresses, EveryButtonShownTakesAPressAtItsCentre) {
-    ui.SetScreenSize({1280, 720});
-    ASSERT_FALSE(
-        engine.scenes().LoadFileAsync((AssetStore::DefaultRoot() / "scenes" / GetParam()).string())->failed);
+    ui.SetScreenSize(GetParam().pixels);
+    const std::filesystem::path scene = AssetStore::DefaultRoot() / "scenes" / GetParam().scene;
+    ASSERT_FALSE(engine.scenes().LoadFileAsync(scene.string())->failed);
     engine.RunFor(0.5);
     std::vector<SceneObject*> canvases;
     for (const auto& root : engine.scenes().ActiveScene().Roots())
@@ -74,7 +94,11 @@ TEST_P(ShippedScenePresses, EveryButtonShownTakesAPressAtItsCentre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ShippedScenePresses, ::testing::ValuesIn(ScenesWithAnInterface()),
-                         [](const auto& info) { return info.param.substr(0, info.param.find('.')); });
+                         [](const auto& info) {
+                             const SceneOnScreen& c = info.param;
+                             return c.scene.substr(0, c.scene.find('.')) + "_" +
+                                    std::to_string(int(c.pixels.x)) + "x" + std::to_string(int(c.pixels.y));
+                         });
 
 }  // namespace
 }  // namespace bw::game::test
