@@ -83,7 +83,8 @@ public:
     float EngineRpm() const { return engineRpm_; }
     /// 1 is first gear, -1 reverse.
     int Gear() const { return gearbox_.Gear(); }
-    /// The steering lock at the current speed, degrees (maxSteerAngleDegrees at a standstill).
+    /// The steering lock at the current speed, degrees: maxSteerAngleDegrees while slow, then
+    /// narrowing with the square of the speed (see fullLockLateralAccelerationMps2).
     float SteerLockDegrees() const;
     /// The front wheels' steering angle now, degrees; positive to the right.
     float SteerAngleDegrees() const { return steerAngleDegrees_; }
