@@ -14,6 +14,7 @@
 #include "game/drivers/RegisterDriversBehaviours.h"
 #include "game/effects/RegisterEffectsBehaviours.h"
 #include "game/gameplay/RegisterGameplayBehaviours.h"
+#include "game/hud/RegisterHudBehaviours.h"
 #include "game/menus/RegisterMenuBehaviours.h"
 #include "game/promotions/RegisterPromotionBehaviours.h"
 #include "game/quality/RegisterQualityBehaviours.h"
@@ -47,6 +48,7 @@ void RegisterGameBehaviours() {
     RegisterPromotionBehaviours();
     RegisterDriversBehaviours();
     RegisterCutsceneBehaviours();
+    RegisterHudBehaviours();
 }
 
 }  // namespace bw::game

@@ -8,6 +8,7 @@ WHITE = "#FFFFFF"
 CENTRE = (0.5, 0.5)
 TOP = (0.5, 1)
 TOP_LEFT = (0, 1)
+TOP_RIGHT = (1, 1)
 BOTTOM_LEFT = (0, 0)
 BOTTOM_RIGHT = (1, 0)
 LEFT = (0, 0.5)
