@@ -3,12 +3,15 @@
 // panel and its resume button closes it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
 #include "engine/vehicle/VehicleController.h"
+#include "game/effects/FlashImage.h"
 #include "game/gameplay/DrivingButtonPress.h"
 #include "game/gameplay/PausePanel.h"
 #include "tests/game/content/ShippedGameplay.h"
@@ -115,6 +118,31 @@ TEST_P(DrivingScreen, PauseOpensThePanelOverTheButtonsAndResumeClosesIt) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, DrivingScreen, ::testing::ValuesIn(kScreens),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace bw::game::test
+
+namespace bw::game::test {
+namespace {
+
+// The booster's flash marks the boost without hiding the stunt: short, and never more than half opaque.
+TEST_F(ShippedGameplay, TheBoosterFlashIsShortAndSeeThrough) {
+    GameManager* game = StartLevel();
+    ASSERT_TRUE(game && game->flashImage);
+    const UiImage* image = game->flashImage->object().Get<UiImage>();
+    ASSERT_TRUE(image);
+    game->flashImage->Flash();
+    float brightest = 0;
+    double seconds = 0;
+    for (; seconds < 2; seconds += Clock::kHeadlessFrameSeconds) {
+        Frame();
+        brightest = std::max(brightest, image->opacity);
+        if (brightest > 0 && image->opacity < 0.02f) break;
+    }
+    EXPECT_GT(brightest, 0.2f) << "it does flash";
+    EXPECT_LE(brightest, 0.5f);
+    EXPECT_LT(seconds, 0.5) << "and is gone within half a second";
+}
 
 }  // namespace
 }  // namespace bw::game::test
