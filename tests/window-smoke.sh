@@ -11,7 +11,7 @@ set -euo pipefail
 if [[ ${1:-} == --drive ]]; then
   # Runs inside the virtual display: drives the game and takes the pictures into $3.
   game=$2 work=$3
-  "$game" --scene 2 --mode 0 --level 0 --seconds 60 --data-dir "$work/data-drive" --log "$work/drive.log" &
+  "$game" --scene 2 --mode 0 --level 0 --skip-intro-and-drivers --seconds 60 --data-dir "$work/data-drive" --log "$work/drive.log" &
   pid=$!
   trap 'kill "$pid" 2>/dev/null || true' EXIT
   window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Breakwater$' | head -1)

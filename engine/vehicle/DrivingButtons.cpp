@@ -100,7 +100,9 @@ void DrivingButtons::OnFrame() {
     if (!driven) return;
     gas_.WriteTo(driven->throttleInput);
     brake_.WriteTo(driven->brakeInput);
-    steer_.WriteTo(driven->steerInput);
+    // Full steering turns the wheels to the grip-limited lock, a few degrees at road speeds.
+    const float lock = driven->SteerLockDegrees();
+    steer_.WriteTo(driven->steerInput, lock > 0 ? driven->GripSteerLockDegrees() / lock : 1.0f);
     nitro_.WriteTo(driven->boostInput);
     handbrake_.WriteTo(driven->handbrakeInput);
 }

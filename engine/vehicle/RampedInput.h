@@ -22,8 +22,9 @@ public:
             value_ = MoveTowards(value_, goal, turnInStep);
         }
     }
-    void WriteTo(float& carInput) {
-        if (value_ != 0 || wasInUse_) carInput = value_;
+    /// `scale` multiplies what the car gets (the steering's share of the lock at speed).
+    void WriteTo(float& carInput, float scale = 1) {
+        if (value_ != 0 || wasInUse_) carInput = value_ * scale;
         wasInUse_ = value_ != 0;
     }
     /// Back to 0 at once, and the car's input too if this was using it.

@@ -113,6 +113,7 @@ void VehicleController::Describe(FieldTable<VehicleController>& t) {
     Tuned(t, "handbrakeTorqueNm", &VehicleTuning::handbrakeTorqueNm);
     Tuned(t, "handbrakeRearGrip", &VehicleTuning::handbrakeRearGrip);
     Tuned(t, "maxSteerAngleDegrees", &VehicleTuning::maxSteerAngleDegrees);
+    Tuned(t, "highSpeedSteerAngleDegrees", &VehicleTuning::highSpeedSteerAngleDegrees);
     Tuned(t, "fullLockLateralAccelerationMps2", &VehicleTuning::fullLockLateralAccelerationMps2);
     Tuned(t, "steerSpeedDegreesPerSecond", &VehicleTuning::steerSpeedDegreesPerSecond);
     Tuned(t, "nitroCapacity", &VehicleTuning::nitroCapacity);
@@ -426,14 +427,19 @@ float VehicleController::ForwardSpeedKmh() const {
 }
 
 float VehicleController::SteerLockDegrees() const {
+    const float share = std::clamp(SpeedKmh() / maxSpeedKmh, 0.0f, 1.0f);
+    return maxSteerAngleDegrees + (highSpeedSteerAngleDegrees - maxSteerAngleDegrees) * share;
+}
+
+float VehicleController::GripSteerLockDegrees() const {
     // A car on a wheel base L turning at angle δ follows a circle of about L / tan δ, so at speed
     // v it asks for v² tan δ / L sideways: the lock keeps that at fullLockLateralAccelerationMps2.
     const float speedMps = SpeedKmh() / kKmhPerMps;
     const float wheelBase = std::fabs(frontWheelPosition.z - rearWheelPosition.z);
-    if (speedMps <= 0) return maxSteerAngleDegrees;
+    if (speedMps <= 0) return SteerLockDegrees();
     const float gripLimited =
         std::atan(wheelBase * fullLockLateralAccelerationMps2 / (speedMps * speedMps)) * kDegreesPerRadian;
-    return std::min(maxSteerAngleDegrees, gripLimited);
+    return std::min(SteerLockDegrees(), gripLimited);
 }
 
 int VehicleController::WheelsOnGround() const {

@@ -51,9 +51,10 @@ struct VehicleTuning {
     float brakeTorqueNm = 1000;       // per wheel at full brake
     float handbrakeTorqueNm = 2500;   // per rear wheel at full handbrake
     float handbrakeRearGrip = 0.6f;   // share of rear grip left with the handbrake fully pulled
-    float maxSteerAngleDegrees = 35;  // the lock while slow
-    // Faster, the lock narrows so that full lock asks the tyres for at most this much sideways
-    // acceleration: a few degrees at road speeds, where a bend of 45 m needs about three.
+    float maxSteerAngleDegrees = 35;
+    float highSpeedSteerAngleDegrees = 10;  // the lock at maxSpeedKmh; between, it follows the speed
+    // A player's full steering narrows further with speed, so that it asks the tyres for at most
+    // this much sideways: a few degrees at road speeds, where a bend of 45 m needs about three.
     float fullLockLateralAccelerationMps2 = 12;
     float steerSpeedDegreesPerSecond = 160;  // how fast the front wheels turn in; they return twice as fast
 

@@ -10,18 +10,19 @@ namespace bw::game {
 void KeysHint::OnActivated() {
     if (!group) return;
     VehicleSettings& settings = VehicleSettings::Of(engine());
-    if (settings.KeysShown() || settings.KeyboardChosen()) {
+    if (settings.KeysShown()) {
         group->SetOpacity(0);
         return;
     }
     settings.SetKeysShown();
     group->SetOpacity(1);
     showing_ = true;
+    keyboardAtShow_ = settings.KeyboardChosen();  // WASD may have walked the driver to the car
     CallLater("FadeOut", shownSeconds);
 }
 
 void KeysHint::OnFrame() {
-    if (showing_ && VehicleSettings::Of(engine()).KeyboardChosen()) FadeOut();  // the keys are found
+    if (showing_ && !keyboardAtShow_ && VehicleSettings::Of(engine()).KeyboardChosen()) FadeOut();  // found
 }
 
 void KeysHint::FadeOut() {

@@ -1,8 +1,7 @@
 #pragma once
 // A small note on the driving screen that names the driving keys, shown the first time the screen
-// comes up in a launch (not after a restart or the next level, nor once the player has taken up
-// the keyboard), then faded out; it goes early once the player drives by the keys. On a desktop
-// the keys are otherwise nowhere to be seen.
+// comes up in a launch (not after a restart or the next level), then faded out; it goes early
+// once the player takes up the keys. On a desktop the keys are otherwise nowhere to be seen.
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
@@ -33,6 +32,7 @@ private:
 
     Tween fade_;
     bool showing_ = false;
+    bool keyboardAtShow_ = false;
 };
 
 }  // namespace bw::game

@@ -129,15 +129,16 @@ struct LockCase {
 
 class SteeringLock : public VehicleTest, public ::testing::WithParamInterface<LockCase> {};
 
-// The default car: 2.55 m between its axles, 35 degrees of lock, at most 12 m/s² asked at full lock.
+// The default car: 2.55 m between its axles, 35 degrees of lock narrowing to 10 at 180 km/h, and a
+// player's full lock asking for at most 12 m/s² sideways.
 TEST_P(SteeringLock, NarrowsWithSpeedSoFullLockAsksTheTyresForNoMoreThanItsLimit) {
     VehicleController& car = Car();
     car.Body()->SetVelocityMetresPerSecond({0, 0, GetParam().speedKmh / 3.6f});
-    EXPECT_NEAR(car.SteerLockDegrees(), GetParam().lockDegrees, 0.05f);
+    EXPECT_NEAR(car.GripSteerLockDegrees(), GetParam().lockDegrees, 0.05f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, SteeringLock,
-                         ::testing::Values(LockCase{0, 35}, LockCase{20, 35}, LockCase{40, 13.92f},
+                         ::testing::Values(LockCase{0, 35}, LockCase{20, 32.22f}, LockCase{40, 13.92f},
                                            LockCase{60, 6.29f}, LockCase{100, 2.27f}, LockCase{180, 0.70f}),
                          [](const auto& info) { return std::to_string(int(info.param.speedKmh)) + "kmh"; });
 

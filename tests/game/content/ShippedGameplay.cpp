@@ -25,9 +25,11 @@ ShippedGameplay::ShippedGameplay() {
     kept.Add<DataManager>();
     kept.Add<AdsController>();
     kept.KeepAcrossSceneLoads();
+    GameManager::skipIntroAndDriversForRun = true;  // straight into the car, as the option does
 }
 
 ShippedGameplay::~ShippedGameplay() {
+    GameManager::skipIntroAndDriversForRun = false;
     std::filesystem::remove_all(dataFolder);
 }
 

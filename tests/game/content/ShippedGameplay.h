@@ -1,7 +1,8 @@
 #pragma once
 // The shipped gameplay scene as a player meets it: scripted fingers and keys through the input
 // layer, the interface laid out for a chosen screen size, the saved state and the advertising front
-// kept across loads (the front's network finds no ads, so nothing covers the driving screen).
+// kept across loads (the front's network finds no ads, so nothing covers the driving screen). Every
+// level starts in the car, as --skip-intro-and-drivers has it.
 #include <filesystem>
 #include <string>
 
