@@ -3,15 +3,16 @@
 # 1. The game opens a real window, draws the showcase scene and photographs it; the picture is then
 #    checked region by region.
 # 2. The game plays the first stunt level in a window smaller than the screen; xdotool holds the
-#    gas button and clicks pause where the driving screen lays them out, then presses F11; the
-#    pictures must show the car moved, the pause panel, and the whole picture on the full screen.
+#    gas button and clicks pause where the driving screen lays them out, then presses F11 (the ad
+#    network finds no ads, so no banner covers the pause panel); the pictures must show the car
+#    moved, the pause panel, and the whole picture on the full screen.
 # usage: window-smoke.sh <breakwater> <test_game_app> <test_game_content> <assets folder> <work folder>
 set -euo pipefail
 
 if [[ ${1:-} == --drive ]]; then
   # Runs inside the virtual display: drives the game and takes the pictures into $3.
   game=$2 work=$3
-  "$game" --scene 2 --mode 0 --level 0 --skip-intro-and-drivers --seconds 60 --data-dir "$work/data-drive" --log "$work/drive.log" &
+  "$game" --scene 2 --mode 0 --level 0 --skip-intro-and-drivers --ads nofill --seconds 60 --data-dir "$work/data-drive" --log "$work/drive.log" &
   pid=$!
   trap 'kill "$pid" 2>/dev/null || true' EXIT
   window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Breakwater$' | head -1)
