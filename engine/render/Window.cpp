@@ -88,8 +88,25 @@ bool Window::IsFullScreen() const {
 
 void Window::SetFullScreen(bool fullScreen) {
     if (fullScreen == IsFullScreen()) return;
+    if (fullScreen) CoverDisplay();
     if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         Log::Warning(std::string("Window: full screen could not be changed: ") + SDL_GetError());
+    if (!fullScreen && windowedBounds_.w > 0) {
+        SDL_SetWindowSize(window_, windowedBounds_.w, windowedBounds_.h);
+        SDL_SetWindowPosition(window_, windowedBounds_.x, windowedBounds_.y);
+    }
+}
+
+// Without a window manager nobody answers SDL's full-screen request: the window would keep its size
+// and place while SDL reports the display's size, and the picture, drawn for the display, would be
+// cut. So the window first covers the display itself; a window manager then makes it full screen.
+void Window::CoverDisplay() {
+    SDL_GetWindowPosition(window_, &windowedBounds_.x, &windowedBounds_.y);
+    SDL_GetWindowSize(window_, &windowedBounds_.w, &windowedBounds_.h);
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) != 0) return;
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
 }
 
 void Window::ToggleFullScreen() {

@@ -62,8 +62,14 @@ private:
         bool fullScreen = false;
         int vSyncCount = 1;
     };
+    struct Bounds {
+        int x = 0, y = 0, w = 0, h = 0;  // points
+    };
+    void CoverDisplay();
+
     SDL_Window* window_;
-    void* context_;  // SDL_GLContext
+    void* context_;          // SDL_GLContext
+    Bounds windowedBounds_;  // where the window was before it went full screen
     AppServices* services_ = nullptr;
     FollowedSettings applied_;  // the services' values last applied
 };

@@ -1,6 +1,8 @@
 #pragma once
-// Something a UI tree draws: an image or a text. Graphics are what presses hit; the widgets above
-// them (buttons, sliders, text inputs) respond.
+// Something a UI tree draws: an image or a text. Graphics are what presses hit; the widgets on
+// them or above them (buttons, sliders, text inputs) respond. A graphic that belongs to no widget
+// only draws, and presses pass through it, unless it is set to catch them on its own (a panel's
+// backdrop that keeps presses from the screen below).
 #include "engine/core/Behaviour.h"
 #include "engine/core/math/Color.h"
 #include "engine/ui/UiPlacement.h"
@@ -17,7 +19,7 @@ struct UiDrawArgs {
 
 class UiGraphic : public Behaviour {
 public:
-    bool catchesPresses = true;  // presses can hit it (and stop at it)
+    bool catchesPresses = false;  // presses stop at it even when it belongs to no widget
 
     /// Appends this graphic's quads, in draw order.
     virtual void AddQuads(const UiDrawArgs& args, OverlayList& overlay) const = 0;

@@ -32,14 +32,15 @@ void UiLayout::Build(const std::vector<Handle<Canvas>>& canvases, Vec2 screenPix
         if (above && above->GetInParent<Canvas>()) continue;  // laid out with its outer canvas
         const float scale = Canvas::ScaleFor(screenPixels, canvas->designResolution, canvas->followHeight);
         const UiPlacement screen{{0, 0, screenPixels.x, screenPixels.y}, {scale, scale}};
-        Visit(object, screen, above ? CanvasGroup::StateAt(*above) : UiGroupState{}, 0, true);
+        Visit(object, screen, above ? CanvasGroup::StateAt(*above) : UiGroupState{}, 0, true, false);
     }
     std::stable_sort(layers_.begin(), layers_.end(),
                      [](const UiLayer& a, const UiLayer& b) { return a.drawOrder < b.drawOrder; });
 }
 
+// `insideWidget`: a widget sits on an ancestor within this canvas, so a press here reaches it.
 void UiLayout::Visit(SceneObject& object, const UiPlacement& parent, UiGroupState groups, size_t layer,
-                     bool isRoot) {
+                     bool isRoot, bool insideWidget) {
     if (!object.ActiveInHierarchy()) return;
     UiPlacement placement = parent;
     Canvas* canvas = Holds<Canvas>(object) ? object.Get<Canvas>() : nullptr;
@@ -59,21 +60,26 @@ void UiLayout::Visit(SceneObject& object, const UiPlacement& parent, UiGroupStat
         canvas->placement_ = placement;
         layer = layers_.size();
         layers_.push_back({canvas, canvas->drawOrder, {}});
+        insideWidget = false;  // presses do not leave their canvas
     }
 
     if (Holds<CanvasGroup>(object))
         for (const CanvasGroup* group : object.GetAll<CanvasGroup>()) groups = group->Apply(groups);
+    for (const auto& behaviour : object.Behaviours())
+        if (IsKind<UiPointerTarget>(*behaviour) && behaviour->IsActiveAndEnabled()) {
+            widgets_.push_back(
+                {behaviour.get(), dynamic_cast<UiPointerTarget*>(behaviour.get()), groups.acceptsInput});
+            insideWidget = true;
+        }
+    // A graphic of no widget only draws (a flash, an overlay, a decoration) unless it catches on its own.
     if (Holds<UiGraphic>(object))
         for (UiGraphic* graphic : object.GetAll<UiGraphic>())
             if (graphic->IsActiveAndEnabled())
-                layers_[layer].elements.push_back(
-                    {graphic, {placement, groups.opacity}, groups.catchesPresses && graphic->catchesPresses});
-    for (const auto& behaviour : object.Behaviours())
-        if (IsKind<UiPointerTarget>(*behaviour) && behaviour->IsActiveAndEnabled())
-            widgets_.push_back(
-                {behaviour.get(), dynamic_cast<UiPointerTarget*>(behaviour.get()), groups.acceptsInput});
+                layers_[layer].elements.push_back({graphic,
+                                                   {placement, groups.opacity},
+                                                   groups.catchesPresses && (insideWidget || graphic->catchesPresses)});
 
-    for (const auto& child : object.Children()) Visit(*child, placement, groups, layer, false);
+    for (const auto& child : object.Children()) Visit(*child, placement, groups, layer, false, insideWidget);
 }
 
 UiGraphic* UiLayout::HitTest(Vec2 screenPosition) const {

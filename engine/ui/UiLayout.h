@@ -16,7 +16,8 @@ class UiPointerTarget;
 struct UiElement {
     Handle<UiGraphic> graphic;
     UiDrawArgs args;
-    bool hittable = true;  // its own flag and every canvas group above it allow hits
+    bool hittable =
+        true;  // it belongs to a widget or catches presses itself, and no group above lets them through
 };
 
 /// One canvas's graphics in draw order (parents before children, siblings in order).
@@ -46,8 +47,8 @@ public:
     UiGraphic* HitTest(Vec2 screenPosition) const;
 
 private:
-    void Visit(SceneObject& object, const UiPlacement& parent, UiGroupState groups, size_t layer,
-               bool isRoot);
+    void Visit(SceneObject& object, const UiPlacement& parent, UiGroupState groups, size_t layer, bool isRoot,
+               bool insideWidget);
 
     std::vector<UiLayer> layers_;
     std::vector<UiWidgetEntry> widgets_;

@@ -24,8 +24,6 @@ public:
     float lineHeightScale = 1;  // multiplies the font's line height
     float opacity = 1;          // 0 transparent .. 1 opaque, on top of the colour's alpha
 
-    UiText() { catchesPresses = false; }  // labels on a button should not take its presses
-
     static void Describe(FieldTable<UiText>& t) {
         t.Field("font", &UiText::font);
         t.Field("text", &UiText::text);

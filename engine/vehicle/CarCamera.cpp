@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/Tweens.h"
 
 namespace bw {
@@ -19,6 +20,12 @@ constexpr float kDegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
 constexpr float kFlipFollowRisePerSecond = 0.5f;
 // A car pointing almost straight up or down has no heading of its own; the last one stays.
 constexpr float kMinHeadingLength = 0.1f;
+// The line of view starts this high above the car's origin: its body, which a rail hides first.
+constexpr float kCarBodyHeightMetres = 0.5f;
+// A blocked camera comes no nearer the car than this.
+constexpr float kNearestViewMetres = 1.5f;
+// And rises by this share of the way it came in, to look over what blocked it.
+constexpr float kRisePerMetreIn = 0.35f;
 
 float Share(float perSecond, float seconds) {
     return std::clamp(perSecond * seconds, 0.0f, 1.0f);
@@ -33,6 +40,8 @@ void CarCamera::Describe(FieldTable<CarCamera>& t) {
     t.Field("lookAtHeight", &CarCamera::lookAtHeight);
     t.Field("positionSmoothing", &CarCamera::positionSmoothing);
     t.Field("rotationSmoothing", &CarCamera::rotationSmoothing);
+    t.Field("keepCarInView", &CarCamera::keepCarInView);
+    t.Field("viewClearanceMetres", &CarCamera::viewClearanceMetres);
     t.Field("orbitEnabled", &CarCamera::orbitEnabled);
     t.Field("horizontalOrbitLimitDegrees", &CarCamera::horizontalOrbitLimitDegrees);
     t.Field("verticalOrbitMinDegrees", &CarCamera::verticalOrbitMinDegrees);
@@ -117,14 +126,41 @@ void CarCamera::FollowStep(float seconds) {
     if (heading.Length() >= kMinHeadingLength) lastHeading_ = heading.Normalized();
 
     const Vec3 place = RestingPosition();
-    const Vec3 position =
+    const Vec3 smoothed =
         snapNextFollow_ ? place : Lerp(transform().Position(), place, Share(positionSmoothing, seconds));
+    const Vec3 position = keepCarInView ? InView(*car, smoothed) : smoothed;
     const Vec3 lookAt = car->Position() + Vec3{0, lookAtHeight, 0};
     const Quat facing = Quat::LookRotation(lookAt - position);
     const Quat rotation =
         snapNextFollow_ ? facing : Slerp(transform().Rotation(), facing, Share(rotationSmoothing, seconds));
     transform().SetPositionAndRotation(position, rotation);
     snapNextFollow_ = false;
+}
+
+Vec3 CarCamera::InView(const Transform& car, Vec3 position) const {
+    PhysicsWorld* physics = engine().GetSystem<PhysicsWorld>();
+    if (!physics) return position;
+    const Vec3 from = car.Position() + car.Up() * kCarBodyHeightMetres;
+    const float distance = Distance(from, position);
+    if (distance < kNearestViewMetres) return position;
+    const Vec3 along = (position - from) / distance;
+    RayFilter solid;
+    solid.ignoreTriggers = true;
+    float start = 0;
+    constexpr int kMaxOwnColliders = 4;  // the car's own colliders do not block its view
+    for (int i = 0; i < kMaxOwnColliders && start < distance; ++i) {
+        const std::optional<RayHit> hit =
+            physics->Raycast(from + along * start, along, distance - start, solid);
+        if (!hit) return position;
+        const SceneObject* blocker = hit->object.Get();
+        if (blocker && (blocker == &car.object() || blocker->IsChildOf(car.object()))) {
+            start += hit->distanceMetres + 0.05f;
+            continue;
+        }
+        const float clear = std::max(start + hit->distanceMetres - viewClearanceMetres, kNearestViewMetres);
+        return from + along * clear + Vec3{0, (distance - clear) * kRisePerMetreIn, 0};
+    }
+    return position;
 }
 
 void CarCamera::OrbitStep(float seconds) {

@@ -4,7 +4,9 @@
 // the orbit angles) with smoothing and turns it toward the car; then, when orbitEnabled, the
 // orbit step moves the orbit angles: up toward the upper limit while customFlipFollow is set,
 // otherwise back to 0 once nobody has orbited for orbitReturnDelaySeconds. The J key toggles
-// customFlipFollow.
+// customFlipFollow. When something solid (a rail, a pillar, a wall of the track) stands between
+// the car and the camera's place, the camera comes in to this side of it and rises a little, so
+// the car stays in view.
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
@@ -23,6 +25,8 @@ public:
     float lookAtHeight = 1;        // the camera looks at this point above the car's origin
     float positionSmoothing = 6;   // per second: share of the way to its place the camera closes each second
     float rotationSmoothing = 10;  // per second, likewise for turning toward the car
+    bool keepCarInView = true;     // come in front of whatever blocks the line to the car
+    float viewClearanceMetres = 0.3f;  // how far short of a blocker the camera stays
 
     bool orbitEnabled = true;                 // whether the orbit step runs for this view
     float horizontalOrbitDegrees = 0;         // around the car, clockwise seen from above (as yaw turns)
@@ -66,6 +70,9 @@ protected:
 
 private:
     void FollowStep(float seconds);
+    /// `position`, or a place nearer the car and a little higher when the track blocks the line
+    /// from the car's body to it.
+    Vec3 InView(const Transform& car, Vec3 position) const;
     void OrbitStep(float seconds);
     void StopReset();
 

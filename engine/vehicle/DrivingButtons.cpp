@@ -29,6 +29,17 @@ std::array<Key, 2> KeysOf(DrivingButton button) {
     return {Key::Unknown, Key::Unknown};
 }
 
+// Steering goes back toward the centre this many times as fast as it turns in, so a released
+// button or key straightens the car at once rather than over a second.
+constexpr float kSteerReturnSpeedup = 3.0f;
+// Held steering keys turn the input in this much per second whatever the button sensitivity: the
+// lock narrows with speed, so a quick key stays gentle on the road and still answers in time.
+constexpr float kKeySteeringPerSecond = 3.0f;
+
+constexpr DrivingButton kAllButtons[] = {DrivingButton::Gas,   DrivingButton::Brake,
+                                         DrivingButton::Left,  DrivingButton::Right,
+                                         DrivingButton::Nitro, DrivingButton::Handbrake};
+
 }  // namespace
 
 void DrivingButtons::SetCar(VehicleController* newCar) {
@@ -57,15 +68,31 @@ bool DrivingButtons::Pressed(DrivingButton button, bool keyboard) const {
     return false;
 }
 
+bool DrivingButtons::DrivingKeyWentDown() const {
+    const Input* input = engine().GetSystem<Input>();
+    if (!input) return false;
+    for (DrivingButton button : kAllButtons)
+        for (Key key : KeysOf(button))
+            if (IsValidKey(key) && input->KeyDown(key)) return true;
+    return false;
+}
+
 void DrivingButtons::OnFrame() {
-    const VehicleSettings& settings = VehicleSettings::Of(engine());
+    VehicleSettings& settings = VehicleSettings::Of(engine());
+    // On a desktop the keyboard is found by using it: the first driving key takes it up.
+    if (settings.ControllerType() != VehicleControllerType::Keyboard && DrivingKeyWentDown())
+        settings.ChooseKeyboard();
     const bool keyboard = settings.ControllerType() == VehicleControllerType::Keyboard;
     const float step = settings.ButtonSensitivity() * clock().DeltaTime();
     auto goal = [&](DrivingButton button) { return Pressed(button, keyboard) ? 1.0f : 0.0f; };
 
     gas_.Step(goal(DrivingButton::Gas), step);
     brake_.Step(goal(DrivingButton::Brake), step);
-    steer_.Step(goal(DrivingButton::Right) - goal(DrivingButton::Left), step);
+    const bool steeringByKey =
+        keyboard && !held_[Index(DrivingButton::Left)] && !held_[Index(DrivingButton::Right)];
+    const float steerStep = steeringByKey ? kKeySteeringPerSecond * clock().DeltaTime() : step;
+    steer_.Step(goal(DrivingButton::Right) - goal(DrivingButton::Left), steerStep,
+                steerStep * kSteerReturnSpeedup);
     nitro_.Step(goal(DrivingButton::Nitro), step);
     handbrake_.Step(goal(DrivingButton::Handbrake), step);
 
@@ -73,7 +100,9 @@ void DrivingButtons::OnFrame() {
     if (!driven) return;
     gas_.WriteTo(driven->throttleInput);
     brake_.WriteTo(driven->brakeInput);
-    steer_.WriteTo(driven->steerInput);
+    // Full steering turns the wheels to the grip-limited lock, a few degrees at road speeds.
+    const float lock = driven->SteerLockDegrees();
+    steer_.WriteTo(driven->steerInput, lock > 0 ? driven->GripSteerLockDegrees() / lock : 1.0f);
     nitro_.WriteTo(driven->boostInput);
     handbrake_.WriteTo(driven->handbrakeInput);
 }

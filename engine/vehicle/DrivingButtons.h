@@ -2,8 +2,10 @@
 // The input logic of the on-screen driving buttons (gas, brake, left, right, nitro, handbrake)
 // for the current car. UI widgets report presses with SetHeld; every frame each input moves
 // toward its goal (±1 while held, 0 when released) by the settings' button sensitivity per
-// second. With the controller type Keyboard the keys count as held buttons too: Up/W gas,
-// Down/S brake, Left/A and Right/D steering, Space handbrake, LeftShift nitro.
+// second, and steering three times as fast on its way back to the centre. With the controller
+// type Keyboard the keys count as held buttons too: Up/W gas, Down/S brake, Left/A and Right/D
+// steering, Space handbrake, LeftShift nitro. The first of those keys pressed while on the
+// buttons switches to the keyboard for the rest of the launch (VehicleSettings::ChooseKeyboard).
 //
 // An input is written to the car only while it is away from 0 (and once as it returns to 0),
 // so game code and assists may drive the inputs the player leaves alone.
@@ -51,6 +53,7 @@ protected:
 private:
     static int Index(DrivingButton button) { return static_cast<int>(button); }
     bool Pressed(DrivingButton button, bool keyboard) const;
+    bool DrivingKeyWentDown() const;
     void ReleaseInputs();
 
     std::array<bool, kDrivingButtonCount> held_{};

@@ -42,6 +42,8 @@ constexpr float kRevLimiterBandRpm = 200.0f;
 constexpr float kMaxSuspensionLoadInWeights = 2.0f;
 // A boost starts only with at least this share of the reserve, so a held button does not stutter.
 constexpr float kBoostStartShare = 0.05f;
+// The front wheels go back toward straight this many times faster than they turn in.
+constexpr float kSteerReturnSpeedup = 2.0f;
 
 float Unit(float value) {
     return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
@@ -112,6 +114,7 @@ void VehicleController::Describe(FieldTable<VehicleController>& t) {
     Tuned(t, "handbrakeRearGrip", &VehicleTuning::handbrakeRearGrip);
     Tuned(t, "maxSteerAngleDegrees", &VehicleTuning::maxSteerAngleDegrees);
     Tuned(t, "highSpeedSteerAngleDegrees", &VehicleTuning::highSpeedSteerAngleDegrees);
+    Tuned(t, "fullLockLateralAccelerationMps2", &VehicleTuning::fullLockLateralAccelerationMps2);
     Tuned(t, "steerSpeedDegreesPerSecond", &VehicleTuning::steerSpeedDegreesPerSecond);
     Tuned(t, "nitroCapacity", &VehicleTuning::nitroCapacity);
     Tuned(t, "nitroBurnPerSecond", &VehicleTuning::nitroBurnPerSecond);
@@ -291,8 +294,10 @@ void VehicleController::Drive(const Motion& m, float seconds) {
     }
 
     const float steer = std::isfinite(steerInput) ? std::clamp(steerInput, -1.0f, 1.0f) : 0.0f;
-    steerAngleDegrees_ =
-        MoveTowards(steerAngleDegrees_, steer * SteerLockDegrees(), steerSpeedDegreesPerSecond * seconds);
+    const float goal = steer * SteerLockDegrees();
+    const bool returning = std::fabs(goal) < std::fabs(steerAngleDegrees_) || goal * steerAngleDegrees_ < 0;
+    const float slew = steerSpeedDegreesPerSecond * (returning ? kSteerReturnSpeedup : 1.0f);
+    steerAngleDegrees_ = MoveTowards(steerAngleDegrees_, goal, slew * seconds);
     for (int i = 0; i < kWheelCount; ++i)
         car_->setSteeringValue(IsFront(i) ? steerAngleDegrees_ * kRadiansPerDegree : 0.0f, i);
 }
@@ -424,6 +429,17 @@ float VehicleController::ForwardSpeedKmh() const {
 float VehicleController::SteerLockDegrees() const {
     const float share = std::clamp(SpeedKmh() / maxSpeedKmh, 0.0f, 1.0f);
     return maxSteerAngleDegrees + (highSpeedSteerAngleDegrees - maxSteerAngleDegrees) * share;
+}
+
+float VehicleController::GripSteerLockDegrees() const {
+    // A car on a wheel base L turning at angle δ follows a circle of about L / tan δ, so at speed
+    // v it asks for v² tan δ / L sideways: the lock keeps that at fullLockLateralAccelerationMps2.
+    const float speedMps = SpeedKmh() / kKmhPerMps;
+    const float wheelBase = std::fabs(frontWheelPosition.z - rearWheelPosition.z);
+    if (speedMps <= 0) return SteerLockDegrees();
+    const float gripLimited =
+        std::atan(wheelBase * fullLockLateralAccelerationMps2 / (speedMps * speedMps)) * kDegreesPerRadian;
+    return std::min(SteerLockDegrees(), gripLimited);
 }
 
 int VehicleController::WheelsOnGround() const {

@@ -83,8 +83,12 @@ public:
     float EngineRpm() const { return engineRpm_; }
     /// 1 is first gear, -1 reverse.
     int Gear() const { return gearbox_.Gear(); }
-    /// The steering lock at the current speed, degrees (maxSteerAngleDegrees at a standstill).
+    /// The steering lock at the current speed, degrees: steerInput ±1 turns the wheels this far
+    /// (maxSteerAngleDegrees at a standstill, highSpeedSteerAngleDegrees at maxSpeedKmh).
     float SteerLockDegrees() const;
+    /// The lock a player's full steering gets: SteerLockDegrees() while slow, then narrowing with
+    /// the square of the speed so that it asks for at most fullLockLateralAccelerationMps2 sideways.
+    float GripSteerLockDegrees() const;
     /// The front wheels' steering angle now, degrees; positive to the right.
     float SteerAngleDegrees() const { return steerAngleDegrees_; }
     int WheelsOnGround() const;

@@ -1,6 +1,7 @@
 #pragma once
 // The vehicle module's settings for the engine: how the player drives (on-screen buttons or the
-// keyboard) and how fast a held on-screen button moves its input. Reached with
+// keyboard, and whether the keyboard was taken up in this launch) and how fast a held on-screen
+// button moves its input. They live as long as the engine, across scene loads. Reached with
 // VehicleSettings::Of(engine); engine.GetSystem<VehicleSettings>() tells whether any exist yet.
 #include <string_view>
 #include <utility>
@@ -33,6 +34,23 @@ public:
     VehicleControllerType ControllerType() const { return controllerType_; }
     void SetControllerType(VehicleControllerType type) { controllerType_ = type; }
 
+    /// The player took up the keyboard (a key that asks for it, or a first driving key): keyboard
+    /// driving now, and remembered for the rest of the launch, since these settings outlive every
+    /// scene load.
+    void ChooseKeyboard() {
+        controllerType_ = VehicleControllerType::Keyboard;
+        keyboardChosen_ = true;
+    }
+    bool KeyboardChosen() const { return keyboardChosen_; }
+    /// What a scene that sets up its driving starts with: the keyboard once chosen, else the buttons.
+    VehicleControllerType StartingControllerType() const {
+        return keyboardChosen_ ? VehicleControllerType::Keyboard : VehicleControllerType::TouchButtons;
+    }
+
+    /// Whether the driving keys have been shown on screen in this launch (they are shown once).
+    bool KeysShown() const { return keysShown_; }
+    void SetKeysShown() { keysShown_ = true; }
+
     /// How far a held button moves its input per second (1 takes a full second from 0 to 1).
     float ButtonSensitivity() const { return buttonSensitivity_; }
     /// A value that is not a positive number is logged and changes nothing.
@@ -41,6 +59,8 @@ public:
 private:
     VehicleControllerType controllerType_ = VehicleControllerType::TouchButtons;
     float buttonSensitivity_ = kDefaultButtonSensitivity;
+    bool keyboardChosen_ = false;
+    bool keysShown_ = false;
 };
 
 }  // namespace bw

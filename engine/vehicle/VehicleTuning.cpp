@@ -123,6 +123,7 @@ void VehicleTuning::Validate(const std::string& owner) {
     check.Within(&VehicleTuning::handbrakeRearGrip, t, "handbrakeRearGrip", 0, 1);
     check.Within(&VehicleTuning::maxSteerAngleDegrees, t, "maxSteerAngleDegrees", 0, 80);
     check.Within(&VehicleTuning::highSpeedSteerAngleDegrees, t, "highSpeedSteerAngleDegrees", 0, 80);
+    check.Above(&VehicleTuning::fullLockLateralAccelerationMps2, t, "fullLockLateralAccelerationMps2", 0);
     check.Above(&VehicleTuning::steerSpeedDegreesPerSecond, t, "steerSpeedDegreesPerSecond", 0);
 
     check.AtLeast(&VehicleTuning::nitroCapacity, t, "nitroCapacity", 0);

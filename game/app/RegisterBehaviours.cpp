@@ -15,6 +15,7 @@
 #include "game/effects/RegisterEffectsBehaviours.h"
 #include "game/gameplay/RegisterGameplayBehaviours.h"
 #include "game/garage/RegisterGarageBehaviours.h"
+#include "game/hud/RegisterHudBehaviours.h"
 #include "game/menus/RegisterMenuBehaviours.h"
 #include "game/promotions/RegisterPromotionBehaviours.h"
 #include "game/quality/RegisterQualityBehaviours.h"
@@ -49,6 +50,7 @@ void RegisterGameBehaviours() {
     RegisterDriversBehaviours();
     RegisterCutsceneBehaviours();
     RegisterGarageBehaviours();
+    RegisterHudBehaviours();
 }
 
 }  // namespace bw::game

@@ -97,7 +97,8 @@ void GameManager::Describe(FieldTable<GameManager>& t) {
 }
 
 void GameManager::OnCreated() {
-    if (GameManager* earlier = instance.Get(); earlier && earlier != this) engine().Destroy(earlier->object());
+    if (GameManager* earlier = instance.Get(); earlier && earlier != this)
+        engine().Destroy(earlier->object());
     instance = this;
     engine().clock().SetTimeScale(1);  // a pause left over from the scene before ends here
 }
@@ -117,7 +118,9 @@ void GameManager::OnFirstFrame() {
     PhysicsWorld::Of(engine()).SetGravity(kLevelGravity);
     if (data) ReadSavedState();
     SetUpBanners();
-    VehicleSettings::Of(engine()).SetControllerType(VehicleControllerType::TouchButtons);
+    // The on-screen buttons, unless the player took up the keyboard earlier in this launch.
+    VehicleSettings& vehicles = VehicleSettings::Of(engine());
+    vehicles.SetControllerType(vehicles.StartingControllerType());
     StartLevelOrIntro();
 }
 
@@ -126,7 +129,9 @@ void GameManager::ReadSavedState() {
     WeaponStoreData& garage = DataManager::instance->weaponStoreData;
     gameMode = game.GameMode();
     switch (gameMode) {
-        case GameMode::SimpleStuntMode: currentLevel = game.SimpleStuntLvlNo(); break;
+        case GameMode::SimpleStuntMode:
+            currentLevel = game.SimpleStuntLvlNo();
+            break;
         case GameMode::GTStuntMode:
             carSpawnPos = gtModeCarSpawnPos;
             currentLevel = game.GTStuntLvlNo();
@@ -173,11 +178,20 @@ void GameManager::StartLevelOrIntro() {
     }
     std::shared_ptr<Template> intro;
     switch (gameMode) {
-        case GameMode::SimpleStuntMode: intro = cutsceneObjMode1; break;
-        case GameMode::GTStuntMode: intro = cutsceneObjMode2; break;
-        case GameMode::multiplayer: intro = cutsceneObjMode3; break;
-        case GameMode::Parking: intro = cutsceneObjMode4; break;
-        default: return;
+        case GameMode::SimpleStuntMode:
+            intro = cutsceneObjMode1;
+            break;
+        case GameMode::GTStuntMode:
+            intro = cutsceneObjMode2;
+            break;
+        case GameMode::multiplayer:
+            intro = cutsceneObjMode3;
+            break;
+        case GameMode::Parking:
+            intro = cutsceneObjMode4;
+            break;
+        default:
+            return;
     }
     if (intro) {
         engine().Instantiate(*intro);  // the intro calls InitGamePlay when it ends
@@ -188,7 +202,7 @@ void GameManager::StartLevelOrIntro() {
 
 void GameManager::OnFrame() {
     if (const Input* input = engine().GetSystem<Input>(); input && input->KeyDown(Key::K))
-        VehicleSettings::Of(engine()).SetControllerType(VehicleControllerType::Keyboard);
+        VehicleSettings::Of(engine()).ChooseKeyboard();
     TuneButtonSensitivity();
 }
 
@@ -204,10 +218,14 @@ void GameManager::TuneButtonSensitivity() {
 
 LevelsContainer* GameManager::LevelsOfMode() const {
     switch (gameMode) {
-        case GameMode::SimpleStuntMode: return careerLevelContainer.get();
-        case GameMode::GTStuntMode: return gtStuntLevelContainer.get();
-        case GameMode::multiplayer: return multiplayerLevelContainer.get();
-        case GameMode::Parking: return ParkingLevelContainer.get();
+        case GameMode::SimpleStuntMode:
+            return careerLevelContainer.get();
+        case GameMode::GTStuntMode:
+            return gtStuntLevelContainer.get();
+        case GameMode::multiplayer:
+            return multiplayerLevelContainer.get();
+        case GameMode::Parking:
+            return ParkingLevelContainer.get();
     }
     return nullptr;
 }

@@ -17,8 +17,8 @@ import documents  # noqa: E402
 from cars import GET_IN  # noqa: E402
 from drivers import LOOKS, template_path  # noqa: E402
 import intros  # noqa: E402
-from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, CENTRE, LEFT, RIGHT, TOP, TOP_LEFT, button, component,  # noqa: E402
-                fill_rect, image, label, obj, panel, rect, slider, text, text_fields)
+from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, CENTRE, LEFT, RIGHT, TOP, TOP_LEFT, TOP_RIGHT, button,  # noqa: E402
+                component, fill_rect, image, label, obj, panel, rect, slider, text, text_fields)
 
 SCENE = "scenes/gameplay.json"
 FLOATING_TEXT = "templates/ui/FloatingText.json"
@@ -184,6 +184,21 @@ def driving_button(name, caption, at, offset, size, color, font):
                   extra=[component("DrivingButtonPress", {"buttons": "drivingButtons", "button": name})])
 
 
+def speedometer():
+    return obj("Speedometer", [rect(TOP_RIGHT, (-30, -30), (230, 80)), image(DARK, 0.6),
+                               component("Speedometer", {"speedText": "speedText"})], [
+        text("Speed", "0", 48, at=LEFT, offset=(10, 0), box=(130, 70), id="speedText"),
+        text("Unit", "km/h", 26, at=RIGHT, offset=(-12, 0), box=(80, 70))])
+
+
+def keys_hint():
+    """Names the driving keys the first time the driving screen shows in a launch, then fades."""
+    return obj("KeysHint", [rect(TOP, (0, -128), (760, 96)), image(DARK, 0.7), component("CanvasGroup"),
+                            component("KeysHint", {"group": "keysHint", "shownSeconds": 6, "fadeSeconds": 1})], [
+        text("Keys", "Drive with the arrow keys or W A S D\nShift: nitro      Space: handbrake", 30,
+             box=(740, 90))], id="keysHint")
+
+
 def driving_screen():
     coins = obj("Coins", [rect(TOP, (0, -30), (260, 80)), image(DARK, 0.6)], [
         text("Caption", "COINS", 26, GOLD, at=LEFT, offset=(16, 0), box=(110, 70)),
@@ -198,6 +213,8 @@ def driving_screen():
         obj("Pause", [rect(TOP_LEFT, (30, -30), (96, 96)), image(DARK, 0.7), component("UiButton")],
             [label("II", 48)], id="pauseButton"),
         coins,
+        speedometer(),
+        keys_hint(),
         text("WrongWay", "WRONG WAY!", 72, "#FF5252", at=TOP, offset=(0, -140), box=(700, 100), id="wrongWay",
              active=False),
         text("Checkpoint", "CHECKPOINT", 64, "#FFEB3B", offset=(0, 160), box=(700, 100), id="checkpoint",
@@ -393,13 +410,17 @@ def plain_panel(name, id, color, words):
 
 
 def canvas():
-    return obj("GameplayCanvas", [component("Canvas")], [
+    # Half-way between following the width and the height keeps the corner buttons apart on tall
+    # screens and the panels' bottom rows on wide ones.
+    return obj("GameplayCanvas", [component("Canvas", {"followHeight": 0.5})], [
         driving_screen(),
         floating_texts(),
         race_start(),
         # The flash stays active and transparent: its routine needs a live object to run on.
-        # Both cover the screen: they must let presses through to the driving screen below.
-        obj("Flash", [fill_rect(), see_through("#FFFFFF"), component("FlashImage")], id="flash"),
+        # Both cover the screen: they must let presses through to the driving screen below. A short
+        # flash that stays half transparent marks the boost without hiding the stunt it announces.
+        obj("Flash", [fill_rect(), see_through("#FFFFFF"),
+                      component("FlashImage", {"_secondsForOneFlash": 0.35, "_maxAlpha": 0.4})], id="flash"),
         obj("SeaOverlay", [fill_rect(), see_through("#0B3D5C"), component("Animator")], id="seaOverlay"),
         *driver_screens(),
         level_complete_panel(),

@@ -1,4 +1,5 @@
-// Which graphic a press reaches: through draw orders, sibling order, canvas groups and switches.
+// Which graphic a press reaches: through draw orders, sibling order, canvas groups and switches;
+// graphics that belong to no widget only draw unless they catch presses on their own.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,10 +23,17 @@ struct HitCase {
 
 class UiHitTest : public UiFixture, public ::testing::WithParamInterface<HitCase> {};
 
-/// Two canvases holding one square each, "Lower" first.
+/// An image that catches presses on its own, as a panel's backdrop does.
+UiImage& Blocker(UiFixture& f, SceneObject& parent, const std::string& name, Rect units = kSquare) {
+    UiImage& image = f.AddImage(parent, name, units);
+    image.catchesPresses = true;
+    return image;
+}
+
+/// Two canvases holding one blocking square each, "Lower" first.
 void TwoCanvases(UiFixture& f, int lowerSort, int upperSort) {
-    f.AddImage(f.AddCanvas("LowerCanvas", lowerSort), "Lower", kSquare);
-    f.AddImage(f.AddCanvas("UpperCanvas", upperSort), "Upper", kSquare);
+    Blocker(f, f.AddCanvas("LowerCanvas", lowerSort), "Lower");
+    Blocker(f, f.AddCanvas("UpperCanvas", upperSort), "Upper");
 }
 
 const HitCase kCases[] = {
@@ -34,14 +42,14 @@ const HitCase kCases[] = {
     {"LaterSiblingOnTop",
      [](UiFixture& f) {
          SceneObject& canvas = f.AddCanvas("Canvas");
-         f.AddImage(canvas, "First", kSquare);
-         f.AddImage(canvas, "Second", kSquare);
+         Blocker(f, canvas, "First");
+         Blocker(f, canvas, "Second");
      },
      "Second"},
     {"ChildAboveParent",
      [](UiFixture& f) {
-         UiImage& parent = f.AddImage(f.AddCanvas("Canvas"), "Parent", kSquare);
-         f.AddImage(parent.object(), "Child", {0, 0, 100, 100});
+         UiImage& parent = Blocker(f, f.AddCanvas("Canvas"), "Parent");
+         Blocker(f, parent.object(), "Child", {0, 0, 100, 100});
      },
      "Child"},
     {"GroupThatDoesNotBlockLetsPressesThrough",
@@ -64,13 +72,13 @@ const HitCase kCases[] = {
          group.SetEnabled(false);
      },
      "Upper"},
-    {"ImageThatCatchesNoPresses",
+    {"ImageOfNoWidgetOnlyDraws",
      [](UiFixture& f) {
-         TwoCanvases(f, 0, 1);
-         f.engine.FindObject("Upper")->Get<UiImage>()->catchesPresses = false;
+         f.AddButton(f.AddCanvas("LowerCanvas"), "Button", kSquare);
+         f.AddImage(f.AddCanvas("UpperCanvas", 1), "Flash", {0, 0, 1280, 800});
      },
-     "Lower"},
-    {"TextCatchesNoPressesByDefault",
+     "Button"},
+    {"TextOfNoWidgetOnlyDraws",
      [](UiFixture& f) {
          TwoCanvases(f, 0, 0);
          SceneObject& upper = *f.engine.FindObject("Upper");
@@ -78,6 +86,25 @@ const HitCase kCases[] = {
          upper.Add<UiText>().text = "Label";
      },
      "Lower"},
+    {"GraphicsUnderAWidgetCatchForIt",
+     [](UiFixture& f) {
+         UiButton& button = f.AddButton(f.AddCanvas("Canvas"), "Button", kSquare);
+         f.AddRect(button.object(), "Label", {0, 0, 100, 100}).Add<UiText>().text = "GO";
+     },
+     "Label"},
+    {"DisabledWidgetLeavesItsGraphicsDrawingOnly",
+     [](UiFixture& f) {
+         Blocker(f, f.AddCanvas("LowerCanvas"), "Lower");
+         f.AddButton(f.AddCanvas("UpperCanvas", 1), "Button", kSquare).SetEnabled(false);
+     },
+     "Lower"},
+    {"WidgetAboveAnInnerCanvasDoesNotReachIntoIt",
+     [](UiFixture& f) {
+         UiButton& outer = f.AddButton(f.AddCanvas("Outer"), "OuterButton", {0, 0, 400, 400});
+         f.AddRect(outer.object(), "Inner", {0, 0, 400, 400}).Add<Canvas>().drawOrder = 1;
+         f.AddImage(*f.engine.FindObject("Inner"), "InInner", kSquare);
+     },
+     "OuterButton"},
     {"InactiveCanvasObject",
      [](UiFixture& f) {
          TwoCanvases(f, 0, 1);
@@ -94,8 +121,8 @@ const HitCase kCases[] = {
      [](UiFixture& f) {
          SceneObject& outer = f.AddCanvas("Outer", 0);
          f.AddRect(outer, "Inner", {0, 0, 400, 400}).Add<Canvas>().drawOrder = 10;
-         f.AddImage(*f.engine.FindObject("Inner"), "InInner", kSquare);
-         f.AddImage(f.AddCanvas("Middle", 5), "InMiddle", kSquare);
+         Blocker(f, *f.engine.FindObject("Inner"), "InInner");
+         Blocker(f, f.AddCanvas("Middle", 5), "InMiddle");
      },
      "InInner"},
     {"OutsideEverything", [](UiFixture& f) { TwoCanvases(f, 0, 1); }, "", {400, 400}},

@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/vehicle/CarCamera.h"
 
 namespace bw::test {
@@ -39,6 +41,41 @@ TEST_F(CarCameraTest, FollowsBehindAndAboveTheCarLookingAtIt) {
     EXPECT_GT(view.x, 0.95f);
     EXPECT_LT(view.y, 0) << "looking down at the car";
 }
+
+struct BlockCase {
+    const char* name;
+    Vec3 wallCentre;     // a wall 0.4 m thick across the X axis, 3 m high and 10 m wide
+    bool blocksTheView;  // it stands between the car's body and the camera's place
+};
+
+class CameraBehindAWall : public CarCameraTest, public ::testing::WithParamInterface<BlockCase> {};
+
+TEST_P(CameraBehindAWall, ComesInFrontOfWhatHidesTheCarAndRises) {
+    SceneObject& wall = engine.CreateObject("Wall");
+    wall.transform().SetPosition(GetParam().wallCentre);
+    wall.Add<BoxCollider>().SetSizeMetres({0.4f, 3, 10});
+    engine.RunFor(0.5);
+    const Vec3 at = camera.transform().Position();
+    if (!GetParam().blocksTheView) {
+        ExpectNear(at, {4, 2, 0});
+        return;
+    }
+    EXPECT_GT(at.x, GetParam().wallCentre.x + 0.2f) << "on the car's side of the wall";
+    const float onTheLine = 0.5f + 1.5f * (10 - at.x) / 6;  // the line from the car's body to (4, 2, 0)
+    EXPECT_GT(at.y, onTheLine + 0.2f) << "and above the line it came in along, looking over the wall";
+    const Vec3 body{10, 0.5f, 0};
+    RayFilter solid;
+    solid.ignoreTriggers = true;
+    EXPECT_FALSE(PhysicsWorld::Of(engine).Raycast(body, (at - body).Normalized(), Distance(at, body), solid))
+        << "nothing between the car and the camera";
+    EXPECT_GT(camera.transform().Forward().x, 0.9f) << "still looking at the car";
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, CameraBehindAWall,
+                         ::testing::Values(BlockCase{"BetweenCarAndCamera", {6.5f, 0.5f, 0}, true},
+                                           BlockCase{"BehindTheCamera", {2.5f, 0.5f, 0}, false},
+                                           BlockCase{"LowerThanTheLineOfView", {6.5f, -1.6f, 0}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CarCameraTest, ResetWithZeroSecondsPutsTheCameraBackAtOnce) {
     camera.followDistance = 11;

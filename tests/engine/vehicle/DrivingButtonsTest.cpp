@@ -53,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                  &VehicleController::brakeInput, 0.5f},
         RampCase{"LeftIsNegative", 5, DrivingButton::Left, 0.1, 0, &VehicleController::steerInput, -0.5f},
         RampCase{"RightReleasedAllTheWay", 2, DrivingButton::Right, 1, 1, &VehicleController::steerInput, 0},
+        RampCase{"SteeringReturnsThreeTimesAsFast", 1, DrivingButton::Right, 0.6, 0.1,
+                 &VehicleController::steerInput, 0.3f},
         RampCase{"Nitro", 5, DrivingButton::Nitro, 0.1, 0, &VehicleController::boostInput, 0.5f},
         RampCase{"Handbrake", 10, DrivingButton::Handbrake, 0.05, 0, &VehicleController::handbrakeInput,
                  0.5f}),
@@ -65,17 +67,32 @@ TEST_F(DrivingButtonsTest, LeftAndRightTogetherCancel) {
     EXPECT_EQ(car.steerInput, 0);
 }
 
-TEST_F(DrivingButtonsTest, KeysDriveOnlyWhenTheControllerTypeIsKeyboard) {
+TEST_F(DrivingButtonsTest, TheFirstDrivingKeyTakesUpTheKeyboardForTheLaunch) {
+    keys.PressKey(Key::J);  // a key that drives nothing
+    RunSeconds(0.1);
+    EXPECT_EQ(settings.ControllerType(), VehicleControllerType::TouchButtons);
+    EXPECT_EQ(settings.StartingControllerType(), VehicleControllerType::TouchButtons);
+
     keys.PressKey(Key::W);
     keys.PressKey(Key::A);
     RunSeconds(0.5);
-    EXPECT_EQ(car.throttleInput, 0);
-
-    settings.SetControllerType(VehicleControllerType::Keyboard);
-    RunSeconds(0.5);
+    EXPECT_EQ(settings.ControllerType(), VehicleControllerType::Keyboard);
+    EXPECT_EQ(settings.StartingControllerType(), VehicleControllerType::Keyboard)
+        << "and for every later scene";
     EXPECT_EQ(car.throttleInput, 1);
     EXPECT_EQ(car.steerInput, -1);
     EXPECT_GT(car.ForwardSpeedKmh(), 1);
+}
+
+TEST_F(DrivingButtonsTest, SteeringKeysTurnInAtTheirOwnRateWhateverTheButtonSensitivity) {
+    settings.SetButtonSensitivity(1);
+    settings.ChooseKeyboard();
+    keys.PressKey(Key::D);
+    RunSeconds(0.2);
+    EXPECT_NEAR(car.steerInput, 0.6f, 1e-4f) << "3 per second";
+    keys.ReleaseKey(Key::D);
+    RunSeconds(0.05);
+    EXPECT_NEAR(car.steerInput, 0.15f, 1e-4f) << "and back 9 per second";
 }
 
 TEST_F(DrivingButtonsTest, AReleasedButtonLeavesItsInputToOthers) {

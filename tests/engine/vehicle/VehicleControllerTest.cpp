@@ -112,15 +112,46 @@ TEST_P(Steering, TurnsTheCarAndItsFrontWheelsTowardTheSideSteered) {
     EXPECT_GT(side * (car.transform().Position().x - start.x), 3) << "+X is the right";
     EXPECT_GT(side * YawDegrees(car), 30) << "yaw grows turning right";
     EXPECT_NEAR(car.SteerAngleDegrees(), side * car.SteerLockDegrees(), 0.5f);
-    const Vec3 wheelForward = frontLeft->LocalRotation() * Vec3::Forward();
-    EXPECT_NEAR(std::atan2(wheelForward.x, wheelForward.z) * 180 / 3.14159265f, car.SteerAngleDegrees(),
-                0.5f);
+    // The axle does not turn as the wheel spins: its direction shows the steering alone.
+    const Vec3 wheelAxle = frontLeft->LocalRotation() * Vec3::Right();
+    EXPECT_NEAR(std::atan2(-wheelAxle.z, wheelAxle.x) * 180 / 3.14159265f, car.SteerAngleDegrees(), 0.5f);
     EXPECT_NEAR(frontLeft->LocalPosition().x, -car.frontWheelPosition.x, 1e-4f);
     EXPECT_NEAR(frontLeft->LocalPosition().z, car.frontWheelPosition.z, 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, Steering, ::testing::Values(1.0f, -1.0f),
                          [](const auto& info) { return std::string(info.param > 0 ? "Right" : "Left"); });
+
+struct LockCase {
+    float speedKmh;
+    float lockDegrees;
+};
+
+class SteeringLock : public VehicleTest, public ::testing::WithParamInterface<LockCase> {};
+
+// The default car: 2.55 m between its axles, 35 degrees of lock narrowing to 10 at 180 km/h, and a
+// player's full lock asking for at most 12 m/s² sideways.
+TEST_P(SteeringLock, NarrowsWithSpeedSoFullLockAsksTheTyresForNoMoreThanItsLimit) {
+    VehicleController& car = Car();
+    car.Body()->SetVelocityMetresPerSecond({0, 0, GetParam().speedKmh / 3.6f});
+    EXPECT_NEAR(car.GripSteerLockDegrees(), GetParam().lockDegrees, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, SteeringLock,
+                         ::testing::Values(LockCase{0, 35}, LockCase{20, 32.22f}, LockCase{40, 13.92f},
+                                           LockCase{60, 6.29f}, LockCase{100, 2.27f}, LockCase{180, 0.70f}),
+                         [](const auto& info) { return std::to_string(int(info.param.speedKmh)) + "kmh"; });
+
+TEST_F(VehicleTest, FrontWheelsGoBackToStraightFasterThanTheyTurnIn) {
+    VehicleController& car = Car();
+    car.steerInput = 1;
+    const double turningIn = RunUntil([&] { return car.SteerAngleDegrees() >= 32; }, 2);
+    car.steerInput = 0;
+    const double goingBack = RunUntil([&] { return car.SteerAngleDegrees() <= 0; }, 2);
+    ASSERT_GT(turningIn, 0);
+    ASSERT_GT(goingBack, 0);
+    EXPECT_LE(goingBack, turningIn / 2 + 0.05) << "twice as fast, within a few physics steps";
+}
 
 TEST_F(VehicleTest, KinematicTeleportPutsTheCarThereAndItDrivesOnFromThere) {
     VehicleController& car = Car();

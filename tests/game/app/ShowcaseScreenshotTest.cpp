@@ -1,32 +1,19 @@
 // The showcase scene photographed end to end: through the runner with offscreen GL, and (when the
 // window smoke check hands one over) through a real window under a virtual X display.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/Log.h"
 #include "game/app/Runner.h"
+#include "tests/support/Picture.h"
 
 namespace bw::game {
 namespace {
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgba;
-    const unsigned char* At(int x, int y) const { return &rgba[(size_t(y) * width + x) * 4]; }  // y from the top
-};
-
-Picture Load(const std::filesystem::path& file) {
-    Picture p;
-    int channels = 0;
-    unsigned char* data = stbi_load(file.c_str(), &p.width, &p.height, &channels, 4);
-    if (data) p.rgba.assign(data, data + size_t(p.width) * p.height * 4), stbi_image_free(data);
-    return p;
-}
-
-int Brightness(const unsigned char* px) { return px[0] + px[1] + px[2]; }
+using bw::test::Brightness;
+using bw::test::Picture;
 
 // Regions of the showcase at 1280x720: sky above the horizon, sea below, the white title, the blue button.
 void ExpectShowcase(const Picture& p) {
@@ -66,14 +53,14 @@ TEST(Showcase, HeadlessScreenshotShowsSkySeaTitleAndButton) {
     int result = Runner(cl).Run();
     if (log.Contains("no offscreen GL")) GTEST_SKIP() << "this machine has no offscreen OpenGL";
     ASSERT_EQ(result, 0);
-    ExpectShowcase(Load(cl.screenshot));
+    ExpectShowcase(bw::test::LoadPicture(cl.screenshot));
     std::filesystem::remove_all(folder);
 }
 
 TEST(Showcase, WindowScreenshotShowsSkySeaTitleAndButton) {
     const char* shot = std::getenv("BREAKWATER_WINDOW_SHOT");
     if (!shot) GTEST_SKIP() << "run by the window smoke check, which photographs a real window";
-    ExpectShowcase(Load(shot));
+    ExpectShowcase(bw::test::LoadPicture(shot));
 }
 
 }  // namespace

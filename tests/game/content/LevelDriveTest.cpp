@@ -45,7 +45,8 @@ std::vector<DriveCase> Cases() {
     auto bySpeed = [&](int a, int b) { return MaxSpeedOf(cars[size_t(a)]) < MaxSpeedOf(cars[size_t(b)]); };
     std::vector<int> all(cars.size());
     for (size_t i = 0; i < all.size(); ++i) all[i] = int(i);
-    for (int id : {*std::min_element(all.begin(), all.end(), bySpeed), *std::max_element(all.begin(), all.end(), bySpeed)})
+    for (int id : {*std::min_element(all.begin(), all.end(), bySpeed),
+                   *std::max_element(all.begin(), all.end(), bySpeed)})
         if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
 
     std::vector<DriveCase> cases;
@@ -91,14 +92,16 @@ TEST_P(LevelDrive, TheComputerDriverTakesThePlayersCarAlongTheRouteToItsEnd) {
         engine.RunFrame(Clock::kHeadlessFrameSeconds);
         seconds += Clock::kHeadlessFrameSeconds;
         const Vec3 at = car->transform().Position();
-        ASSERT_GE(at.y, kLowestHeight) << "fell off at " << Where(at) << " after " << seconds << " s, heading for way-point "
-                                       << driver.NextWaypoint() << " at " << controller.SpeedKmh() << " km/h";
-        ASSERT_FALSE(log.Contains(kObstacleTouched)) << "touched a parking obstacle at " << Where(at) << " after "
-                                                     << seconds << " s, heading for way-point "
-                                                     << driver.NextWaypoint();
+        ASSERT_GE(at.y, kLowestHeight)
+            << "fell off at " << Where(at) << " after " << seconds << " s, heading for way-point "
+            << driver.NextWaypoint() << " at " << controller.SpeedKmh() << " km/h";
+        ASSERT_FALSE(log.Contains(kObstacleTouched))
+            << "touched a parking obstacle at " << Where(at) << " after " << seconds
+            << " s, heading for way-point " << driver.NextWaypoint();
     }
     ASSERT_TRUE(driver.IsFinished()) << "after " << kLimitSeconds << " s still heading for way-point "
-                                     << driver.NextWaypoint() << ", at " << Where(car->transform().Position());
+                                     << driver.NextWaypoint() << ", at "
+                                     << Where(car->transform().Position());
 
     engine.RunFor(4);
     std::vector<Vec3> points;
@@ -109,7 +112,8 @@ TEST_P(LevelDrive, TheComputerDriverTakesThePlayersCarAlongTheRouteToItsEnd) {
         << "stopped at " << Where(at);
     EXPECT_GT(at.y, kLowestHeight);
     EXPECT_GT(car->transform().Up().y, 0.9f) << "on its wheels";
-    EXPECT_FALSE(log.Contains(kObstacleTouched)) << "a parking obstacle was touched while stopping, at " << Where(at);
+    EXPECT_FALSE(log.Contains(kObstacleTouched))
+        << "a parking obstacle was touched while stopping, at " << Where(at);
     RecordProperty("simulatedSeconds", std::to_string(seconds));
 }
 

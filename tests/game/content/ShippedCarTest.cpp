@@ -25,7 +25,8 @@ protected:
     ShippedCar() {
         constexpr float kHalf = 3000;  // two triangles: rays against a box kilometres wide lose precision
         engine.CreateObject("Ground").Add<MeshCollider>().SetTriangles(
-            {{-kHalf, 0, -kHalf}, {kHalf, 0, -kHalf}, {kHalf, 0, kHalf}, {-kHalf, 0, kHalf}}, {0, 2, 1, 0, 3, 2});
+            {{-kHalf, 0, -kHalf}, {kHalf, 0, -kHalf}, {kHalf, 0, kHalf}, {-kHalf, 0, kHalf}},
+            {0, 2, 1, 0, 3, 2});
     }
 
     SceneObject& Car() {
@@ -93,7 +94,8 @@ TEST_P(ShippedCar, IsAPlayerCarWithOneChassisColliderAndItsControllerOff) {
 std::vector<std::pair<std::string, std::string>> Looks(SceneObject& model) {
     std::vector<std::pair<std::string, std::string>> looks;
     for (const MeshRenderer* part : model.GetAllInChildren<MeshRenderer>(true))
-        looks.emplace_back(part->mesh ? part->mesh->Path() : "", part->material ? part->material->Path() : "");
+        looks.emplace_back(part->mesh ? part->mesh->Path() : "",
+                           part->material ? part->material->Path() : "");
     return looks;
 }
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/physics/TriggerListener.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/vehicle/AiWaypointPath.h"
 #include "game/cameras/CameraLookAt.h"
 #include "game/gameplay/LevelScript.h"
@@ -47,7 +47,8 @@ protected:
     }
     /// Where a ray straight down from high above (x, z) meets solid ground.
     std::optional<float> GroundHeight(float x, float z, float fromY = 60) {
-        auto hit = PhysicsWorld::Of(engine).Raycast({x, fromY, z}, {0, -1, 0}, 200, RayFilter{RayFilter::kAllLayers, true});
+        auto hit = PhysicsWorld::Of(engine).Raycast({x, fromY, z}, {0, -1, 0}, 200,
+                                                    RayFilter{RayFilter::kAllLayers, true});
         return hit ? std::optional<float>(hit->pointWorld.y) : std::nullopt;
     }
     template <class T>
@@ -117,8 +118,9 @@ TEST_P(ShippedLevelCopy, StartsOnTheStartDeckWithItsRouteFromThePlayersCar) {
 TEST_P(ShippedLevelCopy, HasOnlyStaticCollidersAndEveryVolumeIsATrigger) {
     EXPECT_TRUE(Level().GetAllInChildren<RigidBody>(true).empty());
     for (SceneObject* o : Everything()) {
-        const bool volume = o->Get<TriggerListener>() ||
-                            std::find(std::begin(kVolumeTags), std::end(kVolumeTags), o->tag) != std::end(kVolumeTags);
+        const bool volume =
+            o->Get<TriggerListener>() ||
+            std::find(std::begin(kVolumeTags), std::end(kVolumeTags), o->tag) != std::end(kVolumeTags);
         for (Collider* c : o->GetAll<Collider>())
             EXPECT_EQ(c->IsTrigger(), volume) << "'" << o->name << "' tagged " << o->tag;
         if (volume) {
@@ -162,7 +164,8 @@ TEST_P(ShippedLevelCopy, EndsInAFinishThatTheRouteStopsInOverTheSea) {
     EXPECT_EQ(finishes.front()->triggerType, OnTrigger::TriggerType::FinishPoint);
     EXPECT_EQ(finish.tag, "Finish") << "computer cars stop there";
     const std::vector<Vec3> route = RoutePoints();
-    EXPECT_TRUE(InsideBox(finish, route.back() + Vec3{0, 0.6f, 0})) << "a car stopping at the route's end is in it";
+    EXPECT_TRUE(InsideBox(finish, route.back() + Vec3{0, 0.6f, 0}))
+        << "a car stopping at the route's end is in it";
 
     const std::vector<SeaSurfaceTrigger*> seas = All<SeaSurfaceTrigger>();
     ASSERT_EQ(seas.size(), 1u);
@@ -175,7 +178,8 @@ TEST_P(ShippedLevelCopy, EndsInAFinishThatTheRouteStopsInOverTheSea) {
 
 TEST_P(ShippedLevelCopy, GivesEveryVolumeWhatItActsWith) {
     for (SceneObject* o : Everything()) {
-        if (!o->Get<TriggerListener>() || o->Get<CoinsCollection>() || o->Get<MaxSpeedLimit>() || o->Get<NOSCylinder>())
+        if (!o->Get<TriggerListener>() || o->Get<CoinsCollection>() || o->Get<MaxSpeedLimit>() ||
+            o->Get<NOSCylinder>())
             continue;
         EXPECT_EQ(o->Get<MeshRenderer>(), nullptr) << "'" << o->name << "' is an invisible volume";
     }
@@ -190,7 +194,8 @@ TEST_P(ShippedLevelCopy, GivesEveryVolumeWhatItActsWith) {
     }
     for (VelocityDirectionTrigger* launch : All<VelocityDirectionTrigger>()) {
         ASSERT_TRUE(launch->movePoint);
-        const std::optional<float> landing = GroundHeight(launch->movePoint->Position().x, launch->movePoint->Position().z);
+        const std::optional<float> landing =
+            GroundHeight(launch->movePoint->Position().x, launch->movePoint->Position().z);
         ASSERT_TRUE(landing) << "the launch aims over a road";
         EXPECT_GT(launch->magnitude, 0);
     }
@@ -205,18 +210,21 @@ TEST_P(ShippedLevelCopy, GivesEveryVolumeWhatItActsWith) {
     }
     std::vector<Vec3> offPositions;
     for (OnTrigger* t : All<OnTrigger>())
-        if (t->triggerType == OnTrigger::TriggerType::AutoSteerOff) offPositions.push_back(t->transform().Position());
+        if (t->triggerType == OnTrigger::TriggerType::AutoSteerOff)
+            offPositions.push_back(t->transform().Position());
     for (AutoSteerTrigger* on : All<AutoSteerTrigger>()) {
         EXPECT_EQ(on->triggerType, OnTrigger::TriggerType::AutoSteerOn);
         ASSERT_TRUE(on->waypoints);
         std::vector<Vec3> path;
         on->waypoints->CollectPositions(path);
         ASSERT_GE(path.size(), 3u);
-        EXPECT_LT(Distance(path.front(), on->transform().Position()), 10.0f) << "the path starts at its switch";
+        EXPECT_LT(Distance(path.front(), on->transform().Position()), 10.0f)
+            << "the path starts at its switch";
         const auto offNearEnd = std::find_if(offPositions.begin(), offPositions.end(),
                                              [&](const Vec3& p) { return Distance(p, path.back()) < 5.0f; });
         EXPECT_NE(offNearEnd, offPositions.end()) << "the assist is switched off where its path ends";
-        for (const Vec3& p : path) EXPECT_TRUE(GroundHeight(p.x, p.z, p.y + 3)) << "a steered point off the road";
+        for (const Vec3& p : path)
+            EXPECT_TRUE(GroundHeight(p.x, p.z, p.y + 3)) << "a steered point off the road";
     }
 }
 
@@ -251,7 +259,8 @@ TEST_P(ShippedParkingLevel, LinesItsBayWithObstacles) {
     EXPECT_GE(obstacles.size(), 4u);
     for (SceneObject* o : obstacles) {
         ASSERT_NE(o->Get<Collider>(), nullptr) << o->name;
-        EXPECT_TRUE(o->Get<Collider>()->IsTrigger()) << "touching one fails the level; it must not stop the car";
+        EXPECT_TRUE(o->Get<Collider>()->IsTrigger())
+            << "touching one fails the level; it must not stop the car";
     }
 }
 

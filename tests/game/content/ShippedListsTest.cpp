@@ -22,7 +22,8 @@ TEST_F(ShippedLists, NameEnoughTemplatesThatAllComeToLifeCleanly) {
         const auto levels = engine.assets().Load<LevelsContainer>(list.file, &error);
         ASSERT_TRUE(levels) << error;
         std::vector<std::shared_ptr<Template>> templates;
-        for (int number = 0; number < levels->Count(); ++number) templates.push_back(levels->Level(engine.assets(), number));
+        for (int number = 0; number < levels->Count(); ++number)
+            templates.push_back(levels->Level(engine.assets(), number));
         lists.emplace_back(list, templates);
     }
 

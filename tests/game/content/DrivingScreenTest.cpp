@@ -1,0 +1,148 @@
+// The shipped driving screen through the real input path: fingers go down where each button is
+// drawn, on screens of several shapes, and the car answers; the pause button opens the pause
+// panel and its resume button closes it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
+#include "engine/vehicle/VehicleController.h"
+#include "game/effects/FlashImage.h"
+#include "game/gameplay/DrivingButtonPress.h"
+#include "game/gameplay/PausePanel.h"
+#include "tests/game/content/ShippedGameplay.h"
+
+namespace bw::game::test {
+namespace {
+
+struct ScreenCase {
+    const char* name;
+    Vec2 pixels;
+};
+
+void PrintTo(const ScreenCase& screen, std::ostream* out) {
+    *out << screen.name;
+}
+
+const ScreenCase kScreens[] = {
+    {"Landscape1280x720", {1280, 720}}, {"Tall960x1280", {960, 1280}}, {"Wide2560x1080", {2560, 1080}}};
+
+// The mouse is finger 0; the others are touches.
+constexpr int kMouse = 0, kSecondFinger = 1, kThirdFinger = 2;
+
+class DrivingScreen : public ShippedGameplay, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+    /// Where the driving screen draws the button for `which`, found from its DrivingButtonPress.
+    Vec2 ButtonAt(DrivingButton which) {
+        for (DrivingButtonPress* press : game->gameplayPanelObj->GetAllInChildren<DrivingButtonPress>())
+            if (press->button == which) return CentreOf(press->object());
+        ADD_FAILURE() << "the driving screen has no button for " << int(which);
+        return {-1, -1};
+    }
+    void Hold(int finger, DrivingButton which) { script.TouchDown(finger, ButtonAt(which)); }
+    void Lift(int finger, DrivingButton which) { script.TouchUp(finger, ButtonAt(which)); }
+
+    /// The car's heading in degrees, clockwise seen from above (steering right turns it up).
+    float HeadingDegrees() const {
+        const Vec3 forward = game->carControl->transform().Forward();
+        return std::atan2(forward.x, forward.z) * 180.0f / 3.14159265f;
+    }
+
+    GameManager* game = nullptr;
+};
+
+TEST_P(DrivingScreen, EachDrivingButtonPressedWhereItIsDrawnDrivesTheCar) {
+    game = StartLevel(GetParam().pixels);
+    ASSERT_TRUE(game);
+    VehicleController& car = *game->carControl;
+
+    Hold(kMouse, DrivingButton::Gas);
+    engine.RunFor(1.0);
+    EXPECT_GT(car.ForwardSpeedKmh(), 10) << "gas, held by the mouse";
+
+    // The gas stays held by the mouse while a second finger steers, as a thumb on each side would.
+    float heading = HeadingDegrees();
+    Hold(kSecondFinger, DrivingButton::Left);
+    engine.RunFor(0.4);
+    EXPECT_LT(car.SteerAngleDegrees(), -1) << "left, with the gas held";
+    EXPECT_LT(HeadingDegrees(), heading - 0.5f) << "the car turns left";
+    Lift(kSecondFinger, DrivingButton::Left);
+    heading = HeadingDegrees();
+    Hold(kThirdFinger, DrivingButton::Right);
+    engine.RunFor(0.8);
+    EXPECT_GT(car.SteerAngleDegrees(), 1) << "right, with the gas held";
+    EXPECT_GT(HeadingDegrees(), heading + 0.5f) << "the car turns right";
+    Lift(kThirdFinger, DrivingButton::Right);
+
+    const float nitroBefore = car.nitroAmount;
+    Hold(kSecondFinger, DrivingButton::Nitro);
+    engine.RunFor(0.3);
+    EXPECT_TRUE(car.IsBoosting()) << "nitro, with the gas held";
+    EXPECT_LT(car.nitroAmount, nitroBefore);
+    Lift(kSecondFinger, DrivingButton::Nitro);
+
+    Lift(kMouse, DrivingButton::Gas);
+    Frame();
+    const float speedBefore = car.ForwardSpeedKmh();
+    Hold(kMouse, DrivingButton::Brake);
+    engine.RunFor(0.5);
+    EXPECT_LT(car.ForwardSpeedKmh(), speedBefore - 10) << "the brake, from " << speedBefore << " km/h";
+    Lift(kMouse, DrivingButton::Brake);
+}
+
+TEST_P(DrivingScreen, PauseOpensThePanelOverTheButtonsAndResumeClosesIt) {
+    game = StartLevel(GetParam().pixels);
+    ASSERT_TRUE(game && game->pauseSceneBtn && game->pausePanel);
+    Tap(CentreOf(game->pauseSceneBtn->object()));
+    ASSERT_TRUE(game->pausePanel->ActiveInHierarchy()) << "the pause button, pressed where it is drawn";
+    EXPECT_TRUE(game->islevelPaused);
+    EXPECT_LT(engine.clock().TimeScale(), 1e-6f);
+
+    Hold(kMouse, DrivingButton::Gas);
+    Frame();
+    EXPECT_EQ(game->carControl->throttleInput, 0) << "the pause panel covers the driving buttons";
+    Lift(kMouse, DrivingButton::Gas);
+    Frame();
+
+    const PausePanel* panel = game->pausePanel->Get<PausePanel>();
+    ASSERT_TRUE(panel && panel->resumeBtn);
+    Tap(CentreOf(panel->resumeBtn->object()));
+    EXPECT_FALSE(game->pausePanel->ActiveInHierarchy()) << "resume, pressed where it is drawn";
+    EXPECT_FALSE(game->islevelPaused);
+    EXPECT_EQ(engine.clock().TimeScale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DrivingScreen, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace bw::game::test
+
+namespace bw::game::test {
+namespace {
+
+// The booster's flash marks the boost without hiding the stunt: short, and never more than half opaque.
+TEST_F(ShippedGameplay, TheBoosterFlashIsShortAndSeeThrough) {
+    GameManager* game = StartLevel();
+    ASSERT_TRUE(game && game->flashImage);
+    const UiImage* image = game->flashImage->object().Get<UiImage>();
+    ASSERT_TRUE(image);
+    game->flashImage->Flash();
+    float brightest = 0;
+    double seconds = 0;
+    for (; seconds < 2; seconds += Clock::kHeadlessFrameSeconds) {
+        Frame();
+        brightest = std::max(brightest, image->opacity);
+        if (brightest > 0 && image->opacity < 0.02f) break;
+    }
+    EXPECT_GT(brightest, 0.2f) << "it does flash";
+    EXPECT_LE(brightest, 0.5f);
+    EXPECT_LT(seconds, 0.5) << "and is gone within half a second";
+}
+
+}  // namespace
+}  // namespace bw::game::test
