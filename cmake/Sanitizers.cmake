@@ -21,8 +21,10 @@ if(BREAKWATER_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Files whose file-local names clash with another file of their library when compiled in one batch;
-# they are compiled on their own. Called once the engine and the game are added.
+# Files whose file-local names (constants, helpers in an unnamed namespace) clash with another file of
+# their library when compiled in one batch; they are compiled on their own. A new clash shows as a
+# "redefinition" error in the sanitized build only: rename the name, or list the file here.
+# Called once the engine and the game are added.
 function(breakwater_sanitized_unity_exceptions)
   if(BREAKWATER_SANITIZE)
     set_source_files_properties(
@@ -31,6 +33,9 @@ function(breakwater_sanitized_unity_exceptions)
       ${PROJECT_SOURCE_DIR}/engine/vehicle/VehicleController.cpp
       DIRECTORY ${PROJECT_SOURCE_DIR}/engine PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     set_source_files_properties(
+      ${PROJECT_SOURCE_DIR}/game/app/AutoplayIntro.cpp
+      ${PROJECT_SOURCE_DIR}/game/cutscenes/CutScene3.cpp
+      ${PROJECT_SOURCE_DIR}/game/drivers/CarDoor.cpp
       ${PROJECT_SOURCE_DIR}/game/gameplay/GameManagerOutcome.cpp
       DIRECTORY ${PROJECT_SOURCE_DIR}/game PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endif()
