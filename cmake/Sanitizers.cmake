@@ -8,9 +8,10 @@ if(BREAKWATER_SANITIZE)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "BREAKWATER_SANITIZE needs clang (-DCMAKE_CXX_COMPILER=clang++): the fuzz harnesses use libFuzzer")
   endif()
-  # -O1 without NDEBUG: assertions stay on, and it builds and runs faster than -O2 under the sanitizers.
-  # Line tables are enough for symbolized reports and much cheaper to build than full debug info.
-  set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1")
+  # -O0 without NDEBUG: assertions stay on, and it builds in two thirds of the time -O1 takes; the
+  # sanitized tests still run in seconds. Line tables are enough for symbolized reports and much
+  # cheaper to build than full debug info.
+  set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O0")
   # Compiled in batches of files: a third of the time to build, for the CI's two cores.
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE 12)
