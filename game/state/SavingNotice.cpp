@@ -14,9 +14,8 @@ void SavingNotice::OnCreated() {
         return;
     }
     object().KeepAcrossSceneLoads();  // the first screen hands over quickly; the notice stays to be read
-    message->text =
-        "Progress cannot be saved: " + why +
-        ".\nYour saved progress is loaded, but what you win now lasts only until the game closes.";
+    message->text = "Progress cannot be saved: " + why +
+                    ". Your saved progress is loaded; what you win now lasts until the game closes.";
     panel->SetActive(true);
     Log::Warning("told the player that progress cannot be saved: " + why);
     CallLater("Hide", showSeconds);
