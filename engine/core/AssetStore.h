@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -18,6 +20,12 @@ public:
     /// The file for a path under the assets folder; paths that leave the folder are refused.
     std::filesystem::path Resolve(std::string_view relative, std::string* error) const;
 
+    /// Larger files are refused before they are read: no shipped asset comes near it.
+    static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{64} << 20;
+    /// Why `file` cannot be read as an asset or document (absent, a folder, a special file, unreadable,
+    /// larger than kMaxFileBytes); empty when it can.
+    static std::string FileProblem(const std::filesystem::path& file);
+
     /// Loads (or finds already loaded) the asset at `relative`; nullptr and an error text on failure.
     template <class A>
     std::shared_ptr<A> Load(std::string_view relative, std::string* error = nullptr) {
@@ -26,7 +34,15 @@ public:
         std::string problem;
         std::shared_ptr<A> asset;
         std::filesystem::path file = Resolve(relative, &problem);
-        if (problem.empty()) asset = A::LoadAsset(*this, file, problem);
+        if (problem.empty()) problem = FileProblem(file);
+        // A loader that throws (a stream's read error, an allocation) refuses the asset like any other fault.
+        if (problem.empty()) {
+            try {
+                asset = A::LoadAsset(*this, file, problem);
+            } catch (const std::exception& e) {
+                problem = e.what();
+            }
+        }
         if (!asset) {
             if (error) *error = "asset '" + std::string(relative) + "': " + problem;
             return nullptr;

@@ -35,14 +35,21 @@ bool ParseText(std::string_view text, nlohmann::json& out, std::string& error) {
 }
 
 bool ReadFile(const std::filesystem::path& file, std::string& text, std::string& error) {
+    error = AssetStore::FileProblem(file);
+    if (!error.empty()) return false;
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot be read";
         return false;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
+    try {  // the stream library throws on a read error (EIO) rather than failing the stream
+        std::stringstream buffer;
+        buffer << in.rdbuf();
+        text = buffer.str();
+    } catch (const std::exception& e) {
+        error = std::string("cannot be read: ") + e.what();
+        return false;
+    }
     return true;
 }
 
@@ -92,6 +99,12 @@ std::shared_ptr<Template> Template::FromText(std::string_view text, std::string 
         error = sourceName + ": a template document needs an \"object\"";
         return nullptr;
     }
+    // The same rule as for scenes: a misspelt key is a fault, not something to skip quietly.
+    for (const auto& [key, value] : doc.items())
+        if (key != "object" && key != "comment") {
+            error = sourceName + ": unknown key \"" + key + "\"";
+            return nullptr;
+        }
     auto t = std::make_shared<Template>();
     t->root_ = std::move(doc["object"]);
     t->sourceName_ = std::move(sourceName);
@@ -109,8 +122,8 @@ std::shared_ptr<Template> Template::LoadAsset(AssetStore&, const std::filesystem
 
 // ---- the loader ---------------------------------------------------------------------------
 
-DocumentLoader::DocumentLoader(Engine& engine, std::string sourceName, int nesting)
-    : engine_(engine), source_(std::move(sourceName)), nesting_(nesting) {}
+DocumentLoader::DocumentLoader(Engine& engine, std::string sourceName, int nesting, int depth)
+    : engine_(engine), source_(std::move(sourceName)), nesting_(nesting), depth_(depth) {}
 
 AssetStore& DocumentLoader::Assets() { return engine_.assets(); }
 
@@ -214,6 +227,18 @@ bool DocumentLoader::ReadBehaviour(const nlohmann::json& node, SceneObject& obje
 }
 
 std::unique_ptr<SceneObject> DocumentLoader::BuildObject(const nlohmann::json& node, SceneObject* parent) {
+    // Checked before going one level deeper, so a hostile document cannot exhaust the stack.
+    if (depth_ >= kMaxObjectDepth) {
+        Fail("objects nest deeper than " + std::to_string(kMaxObjectDepth));
+        return nullptr;
+    }
+    ++depth_;
+    auto object = BuildObjectAt(node, parent);
+    --depth_;
+    return object;
+}
+
+std::unique_ptr<SceneObject> DocumentLoader::BuildObjectAt(const nlohmann::json& node, SceneObject* parent) {
     std::string outerPath = objectPath_;
     if (!node.is_object()) {
         Fail("an object description must be a JSON object");
@@ -244,7 +269,7 @@ std::unique_ptr<SceneObject> DocumentLoader::BuildObject(const nlohmann::json& n
             Fail(problem);
             return nullptr;
         }
-        DocumentLoader inner(engine_, source->SourceName(), nesting_ + 1);
+        DocumentLoader inner(engine_, source->SourceName(), nesting_ + 1, depth_ - 1);
         object = inner.BuildObject(source->Root(), nullptr);
         if (object && !inner.ResolveAll()) object.reset();
         if (!object) {
@@ -282,7 +307,7 @@ std::unique_ptr<SceneObject> DocumentLoader::BuildObject(const nlohmann::json& n
 }
 
 std::unique_ptr<SceneObject> DocumentLoader::BuildTemplate(Engine& engine, const Template& source, std::string& error) {
-    DocumentLoader loader(engine, source.SourceName(), 0);
+    DocumentLoader loader(engine, source.SourceName(), 0, 0);
     auto root = loader.BuildObject(source.Root(), nullptr);
     if (root && !loader.ResolveAll()) root.reset();
     if (!root) error = loader.error_;
@@ -291,7 +316,7 @@ std::unique_ptr<SceneObject> DocumentLoader::BuildTemplate(Engine& engine, const
 
 bool DocumentLoader::BuildScene(Engine& engine, const nlohmann::json& document, const std::string& sourceName,
                                 Scene& into, std::string& error) {
-    DocumentLoader loader(engine, sourceName, 0);
+    DocumentLoader loader(engine, sourceName, 0, 0);
     if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array()) {
         error = sourceName + ": a scene document needs a list \"objects\"";
         return false;

@@ -29,11 +29,16 @@ public:
     void ResolveLater(std::string id, Resolver resolve) override;
     AssetStore& Assets() override;
 
+    /// How deep objects may nest, counted from a scene's root through every template copied in: far
+    /// above any real scene, and low enough that building never runs out of stack.
+    static constexpr int kMaxObjectDepth = 256;
+
 private:
     static constexpr int kMaxTemplateNesting = 16;
 
-    DocumentLoader(Engine& engine, std::string sourceName, int nesting);
+    DocumentLoader(Engine& engine, std::string sourceName, int nesting, int depth);
     std::unique_ptr<SceneObject> BuildObject(const nlohmann::json& node, SceneObject* parent);
+    std::unique_ptr<SceneObject> BuildObjectAt(const nlohmann::json& node, SceneObject* parent);
     bool ReadBehaviour(const nlohmann::json& node, SceneObject& object);
     bool ReadPlacement(const nlohmann::json& node, SceneObject& object);
     bool Register(const nlohmann::json& node, Target target);
@@ -44,6 +49,7 @@ private:
     Engine& engine_;
     std::string source_;
     int nesting_;
+    int depth_;  // of the object being built: 1 for a root
     std::string error_;
     std::string objectPath_, behaviourName_, fieldName_;  // where the loader is, for messages
     std::map<std::string, Target, std::less<>> ids_;

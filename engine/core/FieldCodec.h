@@ -13,6 +13,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/core/WholeNumber.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Quat.h"
 #include "engine/core/math/Vec2.h"
@@ -42,7 +43,9 @@ struct FieldCodec<int> {
     static std::string TypeName() { return "int"; }
     static std::string Read(const Json& j, int& out, DocumentReader&) {
         if (!j.is_number_integer()) return "expected a whole number";
-        out = j.get<int>();
+        const std::optional<int> value = WholeNumberOf(j);
+        if (!value) return "expected a whole number from -2147483648 to 2147483647";
+        out = *value;
         return {};
     }
 };
@@ -108,7 +111,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
         for (const auto& [name, value] : EnumNames<E>::names) {
             // By name, or by the number the game stores it as.
             const bool named = j.is_string() && name == j.get<std::string>();
-            const bool numbered = j.is_number_integer() && j.get<long long>() == static_cast<long long>(value);
+            const std::optional<int> number = WholeNumberOf(j);
+            const bool numbered = number && *number == static_cast<long long>(value);
             if (named || numbered) {
                 out = value;
                 return {};

@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/WholeNumber.h"
 #include "engine/render/MeshShapes.h"
 
 namespace bw {
@@ -26,7 +27,7 @@ public:
     int Count(const char* key, int fallback) {
         if (!document_.contains(key)) return fallback;
         const Json& j = document_[key];
-        if (j.is_number_integer() && j.get<int>() > 0) return j.get<int>();
+        if (const std::optional<int> count = WholeNumberOf(j); count && *count > 0) return *count;
         Fail(key, "a whole number above 0");
         return fallback;
     }

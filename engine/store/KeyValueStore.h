@@ -36,6 +36,10 @@ public:
     /// Removes every key.
     void DeleteAll() { EraseAll(); }
 
+    /// Empty while values reach the disk; otherwise why they last only until the game closes, in words
+    /// fit for the player.
+    virtual std::string WhyNotSaved() const { return {}; }
+
 protected:
     // A backend that can lose part of a group of writes (a database on disk) makes the writes
     // between these two calls one commit; see StoreTransaction. Nested groups join the outermost.

@@ -19,11 +19,17 @@ StoreDatabase Failure(sqlite3* db, int resultCode, std::string_view step) {
     result.outcome = MeansUnreadable(resultCode) ? StoreDatabase::Outcome::Unreadable
                                                  : StoreDatabase::Outcome::Unavailable;
     if ((resultCode & 0xff) == SQLITE_BUSY) {
-        result.reason = "in use by another program";
+        result.reason = StoreDatabase::kInUse;
     } else {
         result.reason = std::string(step) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(resultCode));
     }
     return result;
+}
+
+StoreDatabase Ready() {
+    StoreDatabase ready;
+    ready.outcome = StoreDatabase::Outcome::Ready;
+    return ready;
 }
 
 StoreDatabase Unreadable(std::string reason) {
@@ -46,6 +52,22 @@ int Query(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
     return resultCode == SQLITE_DONE ? SQLITE_OK : resultCode;
 }
 
+// A path as a file: URI, with the characters that URIs give a meaning escaped.
+std::string EscapedForUri(const std::filesystem::path& file) {
+    std::string escaped;
+    for (const char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            escaped += '%';
+            escaped += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+            escaped += kHex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
 int Exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
 }
@@ -56,8 +78,9 @@ std::string Joined(const std::vector<std::string>& names) {
     return joined.empty() ? "none" : joined;
 }
 
-// Inside the open transaction: the file is intact and holds our table and version, or is empty and gets them.
-StoreDatabase CheckOrCreateSchema(sqlite3* db) {
+// Inside the open transaction: the file is intact and holds our table and version, or is empty and gets them
+// (when `create`; read-only, an empty file stands for an empty store).
+StoreDatabase CheckOrCreateSchema(sqlite3* db, bool create) {
     std::vector<std::string> check, names, tableSql, version;
     if (int rc = Query(db, "PRAGMA quick_check", check); rc != SQLITE_OK) return Failure(db, rc, "checking");
     if (check.empty() || check.front() != "ok") return Unreadable("damaged: " + Joined(check));
@@ -76,6 +99,7 @@ StoreDatabase CheckOrCreateSchema(sqlite3* db) {
     const std::string expectedVersion = std::to_string(kStoreSchemaVersion);
 
     if (names.empty() && versionText == "0") {
+        if (!create) return Ready();
         const std::string create = std::string(kStoreTableSql) + "; PRAGMA user_version = " + expectedVersion;
         if (int rc = Exec(db, create.c_str()); rc != SQLITE_OK) return Failure(db, rc, "creating the schema");
     } else if (names.size() != 1 || tableSql.size() != 1) {
@@ -85,9 +109,7 @@ StoreDatabase CheckOrCreateSchema(sqlite3* db) {
     } else if (versionText != expectedVersion) {
         return Unreadable("schema version " + versionText + ", this game reads " + expectedVersion);
     }
-    StoreDatabase ready;
-    ready.outcome = StoreDatabase::Outcome::Ready;
-    return ready;
+    return Ready();
 }
 
 }  // namespace
@@ -107,7 +129,7 @@ StoreDatabase StoreDatabase::Open(const std::filesystem::path& file) {
     if (rc = Exec(db.get(), "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE"); rc != SQLITE_OK) {
         return Failure(db.get(), rc, "opening");
     }
-    StoreDatabase checked = CheckOrCreateSchema(db.get());
+    StoreDatabase checked = CheckOrCreateSchema(db.get(), true);
     if (checked.outcome != Outcome::Ready) return checked;
     if (rc = Exec(db.get(), "COMMIT"); rc != SQLITE_OK) return Failure(db.get(), rc, "creating the schema");
 
@@ -126,6 +148,35 @@ StoreDatabase StoreDatabase::Open(const std::filesystem::path& file) {
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     checked.db = std::move(db);
     return checked;
+}
+
+StoreDatabase StoreDatabase::OpenReadOnly(const std::filesystem::path& file) {
+    std::error_code ignored;
+    // Reading a database in WAL mode needs its shared-memory file. In a folder where that cannot be
+    // made, a save without a pending log is read as unchanging; one with a pending log needs the log.
+    const bool pendingLog = std::filesystem::exists(file.native() + "-wal", ignored);
+    StoreDatabase result;
+    for (const bool immutable : {false, true}) {
+        if (immutable && pendingLog) break;
+        const std::string uri = "file:" + EscapedForUri(file) + (immutable ? "?immutable=1" : "");
+        sqlite3* raw = nullptr;
+        int rc = sqlite3_open_v2(uri.c_str(), &raw,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE,
+                                 nullptr);
+        SqliteConnection db(raw);
+        if (rc == SQLITE_OK) rc = Exec(db.get(), "BEGIN");
+        if (rc != SQLITE_OK) {
+            result = Failure(db.get(), rc, "opening read-only");
+            continue;
+        }
+        result = CheckOrCreateSchema(db.get(), false);
+        if (result.outcome == Outcome::Ready) {
+            result.db = std::move(db);
+            return result;
+        }
+        if (result.outcome == Outcome::Unreadable) return result;
+    }
+    return result;
 }
 
 }  // namespace bw

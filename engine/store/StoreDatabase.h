@@ -28,10 +28,14 @@ struct StoreDatabase {
     Outcome outcome = Outcome::Unavailable;
     SqliteConnection db;
     std::string reason;  // why it is not Ready, for the log
+    static constexpr const char* kInUse = "in use by another program";
 
     /// Opens `file` (created when absent) locked for this process alone, in WAL mode with synchronous=FULL,
     /// after checking that it is a store of this schema version; an empty database gets the schema.
     static StoreDatabase Open(const std::filesystem::path& file);
+    /// Opens an existing `file` for reading only, with the same checks and without writing anything: for
+    /// a save that cannot be written (a read-only file, or a folder where its log files cannot be made).
+    static StoreDatabase OpenReadOnly(const std::filesystem::path& file);
 };
 
 }  // namespace bw

@@ -129,11 +129,12 @@ void Autoplay::Complete(GameManager& game) {
         Log::Info("autoplay: completed " + LevelName(game) + " after " + std::to_string(frames) + " frames" +
                   place + ", car at " +
                   Exact(game.carControl ? game.carControl->transform().Position() : Vec3{}));
-        if (completed_ >= levelsToPlay) Finish();
         return;
     }
-    // The panel wires its buttons at its first frame; a player reads it for a moment anyway.
+    // The panel credits the level's coins and wires its buttons at its first frame, the frame after it
+    // shows; a player reads it for a moment anyway. The last level ends the run only then too.
     if (clock().RealTime() - completeSeenAt_ < kReadPanelSeconds) return;
+    if (completed_ >= levelsToPlay) return Finish();
     nextPressed_ = true;
     LevelComplete* panel = game.lvlCompletePanelObj->Get<LevelComplete>();
     if (panel && panel->nextBtn) {

@@ -29,7 +29,8 @@ class Autoplay final : public Behaviour {
 public:
     static constexpr const char* kRouteName = "Route";
     static constexpr float kAvoidCarsMetres = 10;  // how far ahead it watches for computer cars in a race
-    /// Real seconds between the level-complete panel coming up and next being pressed.
+    /// Real seconds between the level-complete panel coming up and next being pressed (or, after the
+    /// last level, the run ending).
     static constexpr double kReadPanelSeconds = 0.5;
 
     int levelsToPlay = 1;

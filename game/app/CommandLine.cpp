@@ -43,6 +43,7 @@ const char* CommandLine::Usage() {
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
     CommandLine cl;
+    bool levelsGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -52,6 +53,13 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             }
             out = args[++i];
             return true;
+        };
+        // An empty path would quietly mean the default (for --data-dir: the player's real save).
+        auto path = [&](std::string& out) {
+            if (!value(out)) return false;
+            if (!out.empty()) return true;
+            error = a + " needs a path, not an empty text";
+            return false;
         };
         std::string v;
         if (a == "--headless") {
@@ -70,6 +78,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = "--levels needs a number of levels (1, 2, ...), not '" + v + "'";
                 return std::nullopt;
             }
+            levelsGiven = true;
         } else if (a == "--show-fps") {
             cl.showFps = true;
         } else if (a == "--promo-server") {
@@ -81,13 +90,13 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
         } else if (a == "--data-dir") {
-            if (!value(cl.dataDir)) return std::nullopt;
+            if (!path(cl.dataDir)) return std::nullopt;
         } else if (a == "--scene-file") {
-            if (!value(cl.sceneFile)) return std::nullopt;
+            if (!path(cl.sceneFile)) return std::nullopt;
         } else if (a == "--screenshot") {
-            if (!value(cl.screenshot)) return std::nullopt;
+            if (!path(cl.screenshot)) return std::nullopt;
         } else if (a == "--log") {
-            if (!value(cl.logFile)) return std::nullopt;
+            if (!path(cl.logFile)) return std::nullopt;
         } else if (a == "--ads") {
             if (!value(cl.ads)) return std::nullopt;
             if (cl.ads != "fill" && cl.ads != "nofill" && cl.ads != "fail") {
@@ -135,6 +144,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     }
     if (cl.level && !cl.mode) {
         error = "--level needs --mode";
+        return std::nullopt;
+    }
+    if (levelsGiven && !cl.autoplay) {
+        error = "--levels needs --autoplay (it counts the levels the computer driver plays)";
         return std::nullopt;
     }
     return cl;

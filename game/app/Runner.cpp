@@ -33,7 +33,7 @@ namespace {
 void OpenDataFolder(Engine& engine, const std::string& dataDir) {
     auto folder = DataFolder::Prepare(dataDir);
     if (!folder) {
-        StoreService::Install(engine, std::make_unique<MemoryStore>());
+        StoreService::Install(engine, std::make_unique<MemoryStore>(MemoryStore::Values{}, "the data folder cannot be made"));
         return;
     }
     StoreService::Install(engine, SqliteStore::Open(DataFolder::StoreFile(*folder)));

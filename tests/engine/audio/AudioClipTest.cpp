@@ -175,7 +175,7 @@ TEST(AudioClipAsset, LoadsThroughTheAssetStoreOrSaysWhyNot) {
     EXPECT_FALSE(store.Load<AudioClip>("sounds/broken.wav", &error));
     EXPECT_EQ(error, "asset 'sounds/broken.wav': no fmt chunk");
     EXPECT_FALSE(store.Load<AudioClip>("sounds/missing.wav", &error));
-    EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
+    EXPECT_NE(error.find("cannot be read: no such file"), std::string::npos) << error;
 }
 
 }  // namespace

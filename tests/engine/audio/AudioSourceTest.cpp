@@ -144,9 +144,12 @@ TEST_P(StopsWhen, ItCannotBeHeard) {
     source.loop = true;
     source.Play();
     engine.RunFor(0.2);
+    // Read before acting: the destroying cases free the source, which must not be touched after.
+    const AudioVoiceId voice = source.Voice();
+    ASSERT_EQ(Device().State(voice), VoiceState::Playing);
     GetParam().act(engine, source);
     engine.RunFrame(kFrame);
-    EXPECT_FALSE(Device().State(source.Voice()) == VoiceState::Playing);
+    EXPECT_NE(Device().State(voice), VoiceState::Playing);
 }
 
 INSTANTIATE_TEST_SUITE_P(

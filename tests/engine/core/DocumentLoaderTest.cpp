@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/DocumentLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -62,6 +65,12 @@ protected:
         ComponentRegistry::Register<Probe>();
         ComponentRegistry::Register<Everything>();
         folder.Write("templates/coin.json", R"({"object": {"name": "Coin"}})");
+        // Files no asset may be read from: a pipe would block a naive reader forever, a huge file
+        // (sparse, so it takes no disk) would be read whole into memory.
+        mkfifo((folder.Root() / "templates/pipe.json").c_str(), 0600);
+        folder.Write("templates/huge.json", "");
+        std::filesystem::resize_file(folder.Root() / "templates/huge.json", AssetStore::kMaxFileBytes + 1);
+        folder.Write("templates/extra-key.json", R"({"object": {"name": "Coin"}, "objekt": {}})");
     }
 
     /// Loads a scene document; returns the error logged, empty when it loaded.
@@ -164,6 +173,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadDocument{"MissingAsset",
                     R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"spawn": "templates/none.json"}}]}]})",
                     "asset 'templates/none.json': cannot be read"},
+        BadDocument{"AssetIsAFolder",
+                    R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"spawn": "templates"}}]}]})",
+                    "object 'Car', behaviour Everything, field 'spawn': asset 'templates': cannot be read: it is a folder"},
+        BadDocument{"AssetIsAPipe",
+                    R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"spawn": "templates/pipe.json"}}]}]})",
+                    "field 'spawn': asset 'templates/pipe.json': cannot be read: not a regular file"},
+        BadDocument{"AssetTooLarge",
+                    R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"spawn": "templates/huge.json"}}]}]})",
+                    "field 'spawn': asset 'templates/huge.json': cannot be read: 67108865 bytes"},
+        BadDocument{"TemplateFolderInChildren", R"({"objects": [{"name": "Car", "children": [{"template": "templates"}]}]})",
+                    "field 'template': asset 'templates': cannot be read: it is a folder"},
+        BadDocument{"TemplateWithUnknownKey", R"({"objects": [{"name": "Car", "children": [{"template": "templates/extra-key.json"}]}]})",
+                    "extra-key.json: unknown key \"objekt\""},
+        BadDocument{"IntTooLarge",
+                    R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"count": 99999999999}}]}]})",
+                    "field 'count': expected a whole number from -2147483648 to 2147483647"},
+        BadDocument{"IntTooSmall",
+                    R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"count": -2147483649}}]}]})",
+                    "field 'count': expected a whole number from -2147483648"},
+        BadDocument{"EnumNumberThatWouldWrap",
+                    R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"view": 4294967297}}]}]})",
+                    "expected one of FrontView, SideView, RearView, or its number"},
         BadDocument{"DuplicateId", R"({"objects": [{"id": "c", "name": "Car"}, {"id": "c", "name": "Van"}]})",
                     "the id 'c' is used twice"},
         BadDocument{"BadPlacement", R"({"objects": [{"name": "Car", "position": [1, 2]}]})",
@@ -172,6 +203,50 @@ INSTANTIATE_TEST_SUITE_P(
         BadDocument{"ChildError", R"({"objects": [{"name": "Car", "children": [{"name": "Wheel", "tag": 3}]}]})",
                     "object 'Car/Wheel', field 'tag': expected a text"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DocumentLoaderTest, UnreadableAssetIsRejectedAsSuch) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads files whatever their permissions";
+    folder.Write("templates/locked.json", R"({"object": {"name": "Coin"}})");
+    std::filesystem::permissions(folder.Root() / "templates/locked.json", std::filesystem::perms::none);
+    std::string error = LoadScene(R"({"objects": [{"name": "Car", "children": [{"template": "templates/locked.json"}]}]})");
+    EXPECT_NE(error.find("asset 'templates/locked.json': cannot be read: Permission denied"), std::string::npos) << error;
+}
+
+// Each object the only child of the one before: a chain one deeper than allowed is refused with a
+// message (not a stack overflow), one at the limit loads.
+std::string Chain(int depth) {
+    std::string text = R"({"objects": [)";
+    for (int i = 1; i < depth; ++i) text += R"({"name": "Car", "children": [)";
+    text += R"({"name": "Last"})";
+    for (int i = 1; i < depth; ++i) text += "]}";
+    return text + "]}";
+}
+
+TEST_F(DocumentLoaderTest, ObjectsNestedPastTheLimitAreRejected) {
+    EXPECT_EQ(LoadScene(Chain(DocumentLoader::kMaxObjectDepth)), "");
+    EXPECT_NE(engine.FindObject("Last"), nullptr);
+    std::string error = LoadScene(Chain(DocumentLoader::kMaxObjectDepth + 1));
+    EXPECT_NE(error.find("objects nest deeper than 256"), std::string::npos) << error.substr(0, 200);
+    error = LoadScene(Chain(20000));
+    EXPECT_NE(error.find("objects nest deeper than 256"), std::string::npos) << error.substr(0, 200);
+}
+
+TEST_F(DocumentLoaderTest, DepthCountsThroughTemplates) {
+    std::string deepTemplate = Chain(DocumentLoader::kMaxObjectDepth);
+    deepTemplate = R"({"object": )" + deepTemplate.substr(13, deepTemplate.size() - 15) + "}";
+    folder.Write("templates/deep.json", deepTemplate);
+    std::string error = LoadScene(R"({"objects": [{"name": "Root", "children": [{"template": "templates/deep.json"}]}]})");
+    EXPECT_NE(error.find("objects nest deeper than 256"), std::string::npos) << error.substr(0, 200);
+}
+
+TEST_F(DocumentLoaderTest, SceneFileThatIsAFolderSaysSo) {
+    LogCapture log;
+    engine.scenes().LoadFileAsync(folder.Root().string());
+    engine.RunFrame(Clock::kHeadlessFrameSeconds);
+    ASSERT_FALSE(log.Lines().empty());
+    EXPECT_NE(log.Lines().back().text.find("cannot be read: it is a folder, not a file"), std::string::npos)
+        << log.Lines().back().text;
+}
 
 TEST_F(DocumentLoaderTest, TemplateThatIncludesItselfIsRejected) {
     folder.Write("templates/loop.json", R"({"object": {"name": "Loop", "children": [{"template": "templates/loop.json"}]}})");

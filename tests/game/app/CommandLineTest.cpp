@@ -48,6 +48,9 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
         {{"--levels", "0"}, "--levels needs a number of levels (1, 2, ...), not '0'"},
         {{"--mode", "1", "--level", "-2"}, "--level needs a level number"},
         {{"--promo-server", "file:///etc/passwd"}, "--promo-server needs an http:// or https:// address"},
+        {{"--data-dir", ""}, "--data-dir needs a path, not an empty text"},
+        {{"--scene-file", ""}, "--scene-file needs a path"},
+        {{"--levels", "3"}, "--levels needs --autoplay"},
     };
     for (const auto& [args, message] : cases) {
         std::string error;

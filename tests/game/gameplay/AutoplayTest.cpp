@@ -6,6 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/vehicle/AiDriver.h"
+#include "game/gameplay/LevelComplete.h"
+#include "game/state/CashManager.h"
 #include "game/track/CarAutoSteeringAngle.h"
 #include "tests/game/gameplay/GameplayFixture.h"
 
@@ -55,6 +57,20 @@ TEST_F(AutoplayRun, DrivesTheCurrentCarAlongTheRouteAndPressesNextUntilItsLevels
     EXPECT_EQ(autoplay.ExitCode(), 0);
     EXPECT_TRUE(log.Contains("autoplay: all 2 levels completed"));
     EXPECT_TRUE(engine.QuitRequested());
+}
+
+TEST_F(AutoplayRun, EndsOnlyOnceTheLevelCompletePanelHasCreditedTheCoins) {
+    StartAutoplay(1, true);  // level 2: the rating popup comes before the panel
+    ASSERT_TRUE(LoadGameplay());
+    engine.RunFrame(Clock::kHeadlessFrameSeconds);
+    const int before = CashManager::CheckMPCoins();
+    const int bonus = Manager().lvlCompletePanelObj->Get<LevelComplete>()->levelbouns;
+    ASSERT_GT(bonus, 0);
+    Manager().FinishLevel();
+    // The runner stops at the end of the frame that asked to quit.
+    for (int frame = 0; frame < 20 * 60 && !engine.QuitRequested(); ++frame) engine.RunFrame(Clock::kHeadlessFrameSeconds);
+    ASSERT_TRUE(engine.QuitRequested());
+    EXPECT_EQ(CashManager::CheckMPCoins(), before + bonus);
 }
 
 TEST_F(AutoplayRun, LetsGoOfTheWheelWhileTheSteeringAssistSteers) {

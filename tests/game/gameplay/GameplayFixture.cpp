@@ -34,7 +34,7 @@ nlohmann::json SpawnPoints(const std::string& prefix, float z) {
 // An inactive panel object whose id is its name, with an optional behaviour.
 nlohmann::json Panel(const std::string& name, nlohmann::json behaviour = nullptr) {
     nlohmann::json panel = {{"id", name}, {"name", name}, {"active", false}};
-    if (!behaviour.is_null()) panel["components"] = {behaviour};
+    if (!behaviour.is_null()) panel["components"] = nlohmann::json::array({behaviour});  // not {behaviour}: clang makes that a copy
     return panel;
 }
 

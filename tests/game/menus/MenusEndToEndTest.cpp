@@ -37,7 +37,8 @@ TEST_P(MenusEndToEnd, FromTheSplashThroughLevel01BackToTheLevelSelection) {
     // The autoplay drives and closes the level's ads; the player waits for the panel.
     for (int second = 0; second < 150 && !Shown("GameplayCanvas/LevelCompletePanel"); ++second) Run(1);
     ASSERT_TRUE(Shown("GameplayCanvas/LevelCompletePanel")) << "the level was not completed";
-    // The autoplay asked the run to stop when its level was done; frames go on one by one.
+    // The autoplay asks the run to stop once the panel has credited the level; frames go on one by one.
+    Run(Autoplay::kReadPanelSeconds + 0.1);
     ASSERT_TRUE(engine.QuitRequested());
     WatchAndCloseAd();  // the level's end may show an interstitial over the panel
     Run(3);             // the panel's entrance
