@@ -1,5 +1,7 @@
 #include "engine/render/FrameUniforms.h"
 
+#include <algorithm>
+
 namespace bw {
 
 const char* const kSurfaceLightingGlsl = R"(
@@ -9,16 +11,24 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbientColor;
 uniform int uShadowsOn;
 uniform float uShadowStrength;
-uniform sampler2DShadow uShadowMap;
+uniform sampler2DArrayShadow uShadowMap;
+uniform vec4 uViewDepthPlane;       // view depth = dot(plane.xyz, world) + plane.w
+uniform vec4 uCascadeFarDepth;      // rising; unused cascades far beyond any depth
+uniform vec4 uCascadeNormalOffset;  // metres along the normal, 1.5 texels of each cascade
+uniform vec3 uCascadeScale[4];
+uniform vec3 uCascadeOffset[4];
 uniform int uFogOn;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 
-float ShadowVisibility(vec4 shadowPosition) {
+// Lookups start a little out along the normal, against surfaces shadowing themselves.
+float ShadowVisibility(vec3 lightSpace, vec3 lightNormal, vec3 worldPosition) {
     if (uShadowsOn == 0) return 1.0;
-    vec3 p = shadowPosition.xyz / shadowPosition.w * 0.5 + 0.5;
+    float depth = dot(uViewDepthPlane.xyz, worldPosition) + uViewDepthPlane.w;
+    int i = int(depth > uCascadeFarDepth.x) + int(depth > uCascadeFarDepth.y) + int(depth > uCascadeFarDepth.z);
+    vec3 p = (lightSpace + lightNormal * uCascadeNormalOffset[i]) * uCascadeScale[i] + uCascadeOffset[i];
     if (p.z >= 1.0) return 1.0;
-    return texture(uShadowMap, p);  // outside the map the border reads as lit
+    return texture(uShadowMap, vec4(p.xy, float(i), p.z));  // outside the map the border reads as lit
 }
 
 vec3 Lit(vec3 albedo, vec3 normal, float visibility) {
@@ -36,11 +46,9 @@ vec3 Fogged(vec3 color, vec3 worldPosition) {
 )";
 
 const char* const kShadowPositionGlsl = R"(
-uniform mat4 uLightViewProjection;
-uniform float uShadowNormalOffset;
-vec4 ShadowPosition(vec3 worldPosition, vec3 normal) {
-    return uLightViewProjection * vec4(worldPosition + normal * uShadowNormalOffset, 1.0);
-}
+uniform mat4 uLightView;
+vec3 LightSpace(vec3 worldPosition) { return (uLightView * vec4(worldPosition, 1.0)).xyz; }
+vec3 LightSpaceNormal(vec3 normal) { return mat3(uLightView) * normal; }
 )";
 
 void ApplySurfaceLighting(GlProgram& program, const FrameUniforms& frame) {
@@ -50,14 +58,32 @@ void ApplySurfaceLighting(GlProgram& program, const FrameUniforms& frame) {
     program.Set("uAmbientColor", frame.ambientColor);
     program.Set("uShadowsOn", frame.shadows ? 1 : 0);
     program.Set("uShadowStrength", frame.shadowStrength);
-    program.Set("uLightViewProjection", frame.lightViewProjection);
-    program.Set("uShadowNormalOffset", frame.shadowNormalOffsetMetres);
+    const ShadowCascades& shadows = frame.shadowCascades;
+    program.Set("uLightView", shadows.lightView);
+    program.Set("uViewDepthPlane", Vec4{frame.cameraForward.x, frame.cameraForward.y, frame.cameraForward.z,
+                                        -Dot(frame.cameraForward, frame.cameraPosition)});
+    // The last cascade also takes whatever lies beyond it.
+    float farDepth[kMaxShadowCascades], normalOffset[kMaxShadowCascades];
+    Vec3 scale[kMaxShadowCascades], offset[kMaxShadowCascades];
+    for (int i = 0; i < kMaxShadowCascades; ++i) {
+        const ShadowCascade& c =
+            shadows.cascades[std::size_t(std::clamp(i, 0, std::max(shadows.count - 1, 0)))];
+        farDepth[i] = i < shadows.count - 1 ? c.farDepth : 1e30f;
+        normalOffset[i] = 1.5f * c.box.texelMetres;
+        scale[i] = c.scale;
+        offset[i] = c.offset;
+    }
+    program.Set("uCascadeFarDepth", Vec4{farDepth[0], farDepth[1], farDepth[2], farDepth[3]});
+    program.Set("uCascadeNormalOffset",
+                Vec4{normalOffset[0], normalOffset[1], normalOffset[2], normalOffset[3]});
+    program.Set("uCascadeScale", scale, kMaxShadowCascades);
+    program.Set("uCascadeOffset", offset, kMaxShadowCascades);
     program.Set("uShadowMap", kShadowMapUnit);
     program.Set("uFogOn", frame.fog ? 1 : 0);
     program.Set("uFogColor", frame.fogColor);
     program.Set("uFogRange", Vec2{frame.fogStartMetres, frame.fogEndMetres});
     glActiveTexture(GL_TEXTURE0 + kShadowMapUnit);
-    glBindTexture(GL_TEXTURE_2D, frame.shadowMap);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, frame.shadowMap);
     glActiveTexture(GL_TEXTURE0);
 }
 

@@ -79,7 +79,12 @@ GlRenderer::~GlRenderer() = default;
 bool GlRenderer::Build(std::string& error) {
     screenTarget_ = std::make_unique<RenderTarget>();
     scaledTarget_ = std::make_unique<RenderTarget>();
-    shadowMap_ = std::make_unique<ShadowMap>(std::clamp(settings_.shadowMapTexels, 256, 8192));
+    if (settings_.shadowCascadeFarFractions.empty()) settings_.shadowCascadeFarFractions = {1.0f};
+    if (settings_.shadowCascadeFarFractions.size() > std::size_t(kMaxShadowCascades))
+        settings_.shadowCascadeFarFractions.resize(std::size_t(kMaxShadowCascades));
+    settings_.shadowCascadeFarFractions.back() = 1.0f;
+    shadowMap_ = std::make_unique<ShadowMap>(std::clamp(settings_.shadowMapTexels, 256, 8192),
+                                             int(settings_.shadowCascadeFarFractions.size()));
     meshPass_ = MeshPass::Create(error);
     if (meshPass_) seaPass_ = SeaPass::Create(error);
     if (seaPass_) skyPass_ = SkyPass::Create(error);
@@ -164,8 +169,7 @@ void GlRenderer::FillLighting(FrameUniforms& frame) const {
         frame.ambientColor = {1, 1, 1};
     }
     frame.shadows = shadowsThisFrame_;
-    frame.lightViewProjection = lightViewProjection_;
-    frame.shadowNormalOffsetMetres = 1.5f * shadowTexelMetres_;
+    frame.shadowCascades = shadowCascades_;
     frame.shadowMap = shadowMap_->Texture();
     const Atmosphere& atmosphere = CurrentAtmosphere();
     frame.fog = atmosphere.fog;
@@ -186,28 +190,29 @@ void GlRenderer::DrawShadowMap(const FrameUniforms& frame, const Camera& camera,
     view.lightDirection = light.Direction();
     view.casterReachMetres = settings_.shadowCasterReachMetres;
     view.mapSizeTexels = shadowMap_->SizeTexels();
-    const ShadowBox box = FitShadowBox(view);
-    lightViewProjection_ = box.worldToClip;
-    shadowTexelMetres_ = box.texelMetres;
+    shadowCascades_ = FitShadowCascades(view, settings_.shadowCascadeFarFractions);
 
-    const Frustum lightView(lightViewProjection_);
-    shadowItems_.clear();
-    for (int i = 0; i < int(placed_.size()); ++i) {
-        const SceneMesh& m = placed_[std::size_t(i)];
-        const Material* material = m.renderer->material.get();
-        if (!m.renderer->castShadows || (material && material->transparent) ||
-            !lightView.Intersects(m.worldBounds))
-            continue;
-        shadowItems_.push_back({m.renderer->mesh.get(), material, false, 0, i});
-    }
-    const std::vector<DrawBatch> batches = PlanDrawBatches(shadowItems_);
-    meshPass_->Prepare(shadowItems_, placed_);
-    shadowMap_->BeginDrawing();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);  // keeps lit surfaces from shadowing themselves
-    meshPass_->DrawDepth(shadowItems_, batches, placed_, lightViewProjection_, meshes_, stats_);
+    for (int layer = 0; layer < shadowCascades_.count; ++layer) {
+        const Mat4& lightViewProjection = shadowCascades_.cascades[std::size_t(layer)].box.worldToClip;
+        const Frustum lightView(lightViewProjection);
+        shadowItems_.clear();
+        for (int i = 0; i < int(placed_.size()); ++i) {
+            const SceneMesh& m = placed_[std::size_t(i)];
+            const Material* material = m.renderer->material.get();
+            if (!m.renderer->castShadows || (material && material->transparent) ||
+                !lightView.Intersects(m.worldBounds))
+                continue;
+            shadowItems_.push_back({m.renderer->mesh.get(), material, false, 0, i});
+        }
+        const std::vector<DrawBatch> batches = PlanDrawBatches(shadowItems_);
+        meshPass_->Prepare(shadowItems_, placed_);
+        shadowMap_->BeginDrawing(layer);
+        meshPass_->DrawDepth(shadowItems_, batches, placed_, lightViewProjection, meshes_, stats_);
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
     shadowsThisFrame_ = true;
 }
@@ -226,6 +231,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const RenderTarget& target, bo
     frame.projection = camera.ProjectionMatrix(aspect);
     frame.viewProjection = frame.projection * frame.view;
     frame.cameraPosition = camera.transform().Position();
+    frame.cameraForward = camera.transform().Forward();
     frame.timeSeconds = float(timeSeconds_);
     const DirectionalLight* light = gathered_.light;
     if (firstCamera && light && light->castShadows && quality.shadows) DrawShadowMap(frame, camera, aspect);

@@ -15,13 +15,15 @@ uniform mat4 uViewProjection;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
-out vec4 vShadowPosition;
+out vec3 vLightSpace;
+out vec3 vLightNormal;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorldPosition = world.xyz;
     vNormal = aNormalMatrix * aNormal;
     vUv = aUv;
-    vShadowPosition = ShadowPosition(world.xyz, normalize(vNormal));
+    vLightSpace = LightSpace(world.xyz);
+    vLightNormal = LightSpaceNormal(normalize(vNormal));
     gl_Position = uViewProjection * world;
 }
 )";
@@ -36,13 +38,14 @@ uniform int uUnlit;
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
-in vec4 vShadowPosition;
+in vec3 vLightSpace;
+in vec3 vLightNormal;
 out vec4 fragColor;
 void main() {
     vec4 albedo = uColor;
     if (uTextured != 0) albedo *= texture(uTexture, vUv * uTextureScale + uTextureOffset);
     vec3 color = albedo.rgb;
-    if (uUnlit == 0) color = Lit(albedo.rgb, normalize(vNormal), ShadowVisibility(vShadowPosition));
+    if (uUnlit == 0) color = Lit(albedo.rgb, normalize(vNormal), ShadowVisibility(vLightSpace, vLightNormal, vWorldPosition));
     fragColor = vec4(Fogged(color, vWorldPosition), albedo.a);
 }
 )";

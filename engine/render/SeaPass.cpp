@@ -14,11 +14,13 @@ uniform mat4 uViewProjection;
 uniform vec3 uSeaCentre;
 uniform float uExtent;
 out vec3 vWorldPosition;
-out vec4 vShadowPosition;
+out vec3 vLightSpace;
+flat out vec3 vLightNormal;
 void main() {
     vec3 world = vec3(uSeaCentre.x + aPosition.x * 2.0 * uExtent, uSeaCentre.y, uSeaCentre.z + aPosition.z * 2.0 * uExtent);
     vWorldPosition = world;
-    vShadowPosition = ShadowPosition(world, vec3(0.0, 1.0, 0.0));
+    vLightSpace = LightSpace(world);
+    vLightNormal = LightSpaceNormal(vec3(0.0, 1.0, 0.0));
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
@@ -35,7 +37,8 @@ uniform sampler2D uTexture;
 uniform float uTileMetres;
 uniform vec2 uScroll;
 in vec3 vWorldPosition;
-in vec4 vShadowPosition;
+in vec3 vLightSpace;
+flat in vec3 vLightNormal;
 out vec4 fragColor;
 
 vec3 WaveNormal(vec2 p, float distanceMetres) {
@@ -62,7 +65,7 @@ void main() {
     grazing *= grazing;
     vec3 water = mix(uDeepColor.rgb, uShallowColor.rgb, grazing);
     if (uTextured != 0) water *= texture(uTexture, vWorldPosition.xz / uTileMetres + uScroll * uTime).rgb;
-    float visibility = ShadowVisibility(vShadowPosition);
+    float visibility = ShadowVisibility(vLightSpace, vLightNormal, vWorldPosition);
     vec3 color = Lit(water, n, visibility);
     float glint = pow(max(dot(reflect(uLightDirection, n), toEye), 0.0), 120.0);
     color += uLightColor * glint * mix(1.0, visibility, uShadowStrength);
