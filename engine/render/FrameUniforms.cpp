@@ -21,14 +21,23 @@ uniform int uFogOn;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 
-// Lookups start a little out along the normal, against surfaces shadowing themselves.
+// Lookups start a little out along the normal, against surfaces shadowing themselves. The cascade
+// is chosen by blends, not by indexing: the software rasteriser would fetch an indexed uniform
+// pixel by pixel.
 float ShadowVisibility(vec3 lightSpace, vec3 lightNormal, vec3 worldPosition) {
     if (uShadowsOn == 0) return 1.0;
     float depth = dot(uViewDepthPlane.xyz, worldPosition) + uViewDepthPlane.w;
-    int i = int(depth > uCascadeFarDepth.x) + int(depth > uCascadeFarDepth.y) + int(depth > uCascadeFarDepth.z);
-    vec3 p = (lightSpace + lightNormal * uCascadeNormalOffset[i]) * uCascadeScale[i] + uCascadeOffset[i];
+    vec3 beyond = step(uCascadeFarDepth.xyz, vec3(depth));
+    vec3 scale = mix(mix(mix(uCascadeScale[0], uCascadeScale[1], beyond.x), uCascadeScale[2], beyond.y),
+                     uCascadeScale[3], beyond.z);
+    vec3 offset = mix(mix(mix(uCascadeOffset[0], uCascadeOffset[1], beyond.x), uCascadeOffset[2], beyond.y),
+                      uCascadeOffset[3], beyond.z);
+    float normalOffset = mix(mix(mix(uCascadeNormalOffset.x, uCascadeNormalOffset.y, beyond.x),
+                                 uCascadeNormalOffset.z, beyond.y), uCascadeNormalOffset.w, beyond.z);
+    vec3 p = (lightSpace + lightNormal * normalOffset) * scale + offset;
     if (p.z >= 1.0) return 1.0;
-    return texture(uShadowMap, vec4(p.xy, float(i), p.z));  // outside the map the border reads as lit
+    // outside the map the border reads as lit
+    return texture(uShadowMap, vec4(p.xy, beyond.x + beyond.y + beyond.z, p.z));
 }
 
 vec3 Lit(vec3 albedo, vec3 normal, float visibility) {
