@@ -3,9 +3,10 @@
 // and the GLSL that lights, shadows and fogs a surface the same way in every shader.
 #include <epoxy/gl.h>
 
+#include <array>
+
 #include "engine/render/GlProgram.h"
 #include "engine/render/Mat4.h"
-#include "engine/render/ShadowFit.h"
 
 namespace bw {
 
@@ -22,8 +23,12 @@ struct FrameUniforms {
     Vec3 ambientColor{1, 1, 1};
     bool shadows = false;
     float shadowStrength = 0;
-    ShadowCascades shadowCascades;  // how each layer of the shadow map sees the world this frame
-    GLuint shadowMap = 0;           // a depth array texture compared on lookup
+    // The near and the far shadow cascade: world → shadow-map texture coordinates and depth, how far
+    // out along the normal lookups start (against self-shadowing), and where the near one ends.
+    std::array<Mat4, 2> shadowTexture;
+    std::array<float, 2> shadowNormalOffsetMetres{};
+    float shadowSplitDepthMetres = 0;  // view depth
+    GLuint shadowMap = 0;              // a depth texture compared on lookup
 
     bool fog = false;
     Vec3 fogColor;
@@ -34,12 +39,12 @@ struct FrameUniforms {
 /// Texture units the shared uniforms use; a pass's own texture takes unit 0.
 inline constexpr int kShadowMapUnit = 1;
 
-/// The functions ShadowVisibility(lightSpace, lightNormal, worldPosition), Lit(albedo, normal,
+/// The functions ShadowVisibility(nearPosition, farPosition, worldPosition), Lit(albedo, normal,
 /// visibility) and Fogged(colour, worldPosition), with their uniforms; pasted after a fragment
 /// shader's #version.
 extern const char* const kSurfaceLightingGlsl;
-/// LightSpace(worldPosition) and LightSpaceNormal(normal) for vertex shaders, with their uniform:
-/// what ShadowVisibility takes, interpolated.
+/// ShadowPositions(worldPosition, unitNormal, out nearPosition, out farPosition) for vertex
+/// shaders, with its uniforms: what ShadowVisibility takes, interpolated.
 extern const char* const kShadowPositionGlsl;
 
 /// Sets the uniforms of kSurfaceLightingGlsl and binds the shadow map; the program must be in use.

@@ -79,12 +79,8 @@ GlRenderer::~GlRenderer() = default;
 bool GlRenderer::Build(std::string& error) {
     screenTarget_ = std::make_unique<RenderTarget>();
     scaledTarget_ = std::make_unique<RenderTarget>();
-    if (settings_.shadowCascadeFarFractions.empty()) settings_.shadowCascadeFarFractions = {1.0f};
-    if (settings_.shadowCascadeFarFractions.size() > std::size_t(kMaxShadowCascades))
-        settings_.shadowCascadeFarFractions.resize(std::size_t(kMaxShadowCascades));
-    settings_.shadowCascadeFarFractions.back() = 1.0f;
     shadowMap_ = std::make_unique<ShadowMap>(std::clamp(settings_.shadowMapTexels, 256, 8192),
-                                             int(settings_.shadowCascadeFarFractions.size()));
+                                             int(shadowCascades_.size()));
     meshPass_ = MeshPass::Create(error);
     if (meshPass_) seaPass_ = SeaPass::Create(error);
     if (seaPass_) skyPass_ = SkyPass::Create(error);
@@ -169,7 +165,11 @@ void GlRenderer::FillLighting(FrameUniforms& frame) const {
         frame.ambientColor = {1, 1, 1};
     }
     frame.shadows = shadowsThisFrame_;
-    frame.shadowCascades = shadowCascades_;
+    for (std::size_t i = 0; i < shadowCascades_.size(); ++i) {
+        frame.shadowTexture[i] = shadowMap_->ClipToTexture(int(i)) * shadowCascades_[i].box.worldToClip;
+        frame.shadowNormalOffsetMetres[i] = 1.5f * shadowCascades_[i].box.texelMetres;
+    }
+    frame.shadowSplitDepthMetres = shadowCascades_[0].farDepth;
     frame.shadowMap = shadowMap_->Texture();
     const Atmosphere& atmosphere = CurrentAtmosphere();
     frame.fog = atmosphere.fog;
@@ -189,15 +189,16 @@ void GlRenderer::DrawShadowMap(const FrameUniforms& frame, const Camera& camera,
     view.shadowDistance = std::min(light.shadowDistanceMetres, camera.farClip);
     view.lightDirection = light.Direction();
     view.casterReachMetres = settings_.shadowCasterReachMetres;
-    view.mapSizeTexels = shadowMap_->SizeTexels();
-    shadowCascades_ = FitShadowCascades(view, settings_.shadowCascadeFarFractions);
+    view.mapSizeTexels = shadowMap_->TileTexels() - 2;
+    shadowCascades_ = FitShadowCascades(view, settings_.shadowNearCascadeFraction);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);  // keeps lit surfaces from shadowing themselves
-    for (int layer = 0; layer < shadowCascades_.count; ++layer) {
-        const Mat4& lightViewProjection = shadowCascades_.cascades[std::size_t(layer)].box.worldToClip;
+    shadowMap_->BeginDrawing();
+    for (std::size_t tile = 0; tile < shadowCascades_.size(); ++tile) {
+        const Mat4& lightViewProjection = shadowCascades_[tile].box.worldToClip;
         const Frustum lightView(lightViewProjection);
         shadowItems_.clear();
         for (int i = 0; i < int(placed_.size()); ++i) {
@@ -210,7 +211,7 @@ void GlRenderer::DrawShadowMap(const FrameUniforms& frame, const Camera& camera,
         }
         const std::vector<DrawBatch> batches = PlanDrawBatches(shadowItems_);
         meshPass_->Prepare(shadowItems_, placed_);
-        shadowMap_->BeginDrawing(layer);
+        shadowMap_->DrawInto(int(tile));
         meshPass_->DrawDepth(shadowItems_, batches, placed_, lightViewProjection, meshes_, stats_);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);

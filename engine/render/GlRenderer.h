@@ -31,10 +31,10 @@ struct FrameUniforms;
 struct QualitySettings;
 
 struct GlRendererSettings {
-    int shadowMapTexels = 1024;  // side of each cascade's square layer of the shadow map
-    // Where each shadow cascade ends, as fractions of the light's shadow distance: the first holds
+    int shadowMapTexels = 1024;  // side of each shadow cascade's square tile of the shadow map
+    // Where the near shadow cascade ends, as a fraction of the light's shadow distance: it holds
     // what the chase camera sees up close (the car, the deck around it, the nearest pillars).
-    std::vector<float> shadowCascadeFarFractions{0.125f, 0.4f, 1.0f};
+    float shadowNearCascadeFraction = 0.25f;
     float shadowCasterReachMetres = 100.0f;  // how far towards the light shadow casters are caught
 };
 
@@ -72,7 +72,7 @@ private:
     std::vector<DrawItem> items_;        // reused every camera
     std::vector<DrawItem> shadowItems_;  // reused every frame
     bool shadowsThisFrame_ = false;      // the shadow map holds this frame's casters
-    ShadowCascades shadowCascades_;      // how the shadow map's layers see the world this frame
+    ShadowCascades shadowCascades_;      // how the shadow map's tiles see the world this frame
 
     GlMeshCache meshes_;
     GlTextureCache surfaceTextures_{TextureUse::Surface};

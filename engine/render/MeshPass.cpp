@@ -15,15 +15,14 @@ uniform mat4 uViewProjection;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
-out vec3 vLightSpace;
-out vec3 vLightNormal;
+out vec3 vShadowNear;
+out vec3 vShadowFar;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorldPosition = world.xyz;
     vNormal = aNormalMatrix * aNormal;
     vUv = aUv;
-    vLightSpace = LightSpace(world.xyz);
-    vLightNormal = LightSpaceNormal(normalize(vNormal));
+    ShadowPositions(world.xyz, normalize(vNormal), vShadowNear, vShadowFar);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -38,8 +37,8 @@ uniform vec2 uTextureScale;
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
-in vec3 vLightSpace;
-in vec3 vLightNormal;
+in vec3 vShadowNear;
+in vec3 vShadowFar;
 out vec4 fragColor;
 void main() {
     vec4 albedo = uColor;
@@ -49,7 +48,7 @@ void main() {
 #ifdef UNLIT
     vec3 color = albedo.rgb;
 #else
-    vec3 color = Lit(albedo.rgb, normalize(vNormal), ShadowVisibility(vLightSpace, vLightNormal, vWorldPosition));
+    vec3 color = Lit(albedo.rgb, normalize(vNormal), ShadowVisibility(vShadowNear, vShadowFar, vWorldPosition));
 #endif
     fragColor = vec4(Fogged(color, vWorldPosition), albedo.a);
 }

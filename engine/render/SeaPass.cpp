@@ -14,13 +14,12 @@ uniform mat4 uViewProjection;
 uniform vec3 uSeaCentre;
 uniform float uExtent;
 out vec3 vWorldPosition;
-out vec3 vLightSpace;
-flat out vec3 vLightNormal;
+out vec3 vShadowNear;
+out vec3 vShadowFar;
 void main() {
     vec3 world = vec3(uSeaCentre.x + aPosition.x * 2.0 * uExtent, uSeaCentre.y, uSeaCentre.z + aPosition.z * 2.0 * uExtent);
     vWorldPosition = world;
-    vLightSpace = LightSpace(world);
-    vLightNormal = LightSpaceNormal(vec3(0.0, 1.0, 0.0));
+    ShadowPositions(world, vec3(0.0, 1.0, 0.0), vShadowNear, vShadowFar);
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
@@ -36,8 +35,8 @@ uniform sampler2D uTexture;
 uniform float uTileMetres;
 uniform vec2 uScroll;
 in vec3 vWorldPosition;
-in vec3 vLightSpace;
-flat in vec3 vLightNormal;
+in vec3 vShadowNear;
+in vec3 vShadowFar;
 out vec4 fragColor;
 
 vec3 WaveNormal(vec2 p, float distanceMetres) {
@@ -66,7 +65,7 @@ void main() {
 #ifdef TEXTURED  // a program of its own: the software rasteriser would sample for every pixel behind an if
     water *= texture(uTexture, vWorldPosition.xz / uTileMetres + uScroll * uTime).rgb;
 #endif
-    float visibility = ShadowVisibility(vLightSpace, vLightNormal, vWorldPosition);
+    float visibility = ShadowVisibility(vShadowNear, vShadowFar, vWorldPosition);
     vec3 color = Lit(water, n, visibility);
     float glint = pow(max(dot(reflect(uLightDirection, n), toEye), 0.0), 120.0);
     color += uLightColor * glint * mix(1.0, visibility, uShadowStrength);

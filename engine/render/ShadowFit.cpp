@@ -37,28 +37,14 @@ ShadowBox FitShadowBox(const ShadowView& view) {
     return {Mat4::Orthographic(-radius, radius, -radius, radius, 0, back + radius) * lightView, texel};
 }
 
-ShadowCascades FitShadowCascades(const ShadowView& view, const std::vector<float>& farFractions) {
-    ShadowCascades result;
-    const Vec3 direction = view.lightDirection.Normalized();
-    const Vec3 up = std::abs(direction.y) > 0.99f ? Vec3::Forward() : Vec3::Up();
-    result.lightView = Mat4::View({}, Quat::LookRotation(direction, up));
-    const Mat4 lightViewToWorld = result.lightView.Inverse();
+ShadowCascades FitShadowCascades(const ShadowView& view, float nearFraction) {
     ShadowView slice = view;
-    for (const float fraction : farFractions) {
-        if (result.count == kMaxShadowCascades) break;
-        slice.shadowDistance =
-            std::max(view.shadowDistance * std::clamp(fraction, 0.0f, 1.0f), slice.nearDistance + 0.01f);
-        ShadowCascade& cascade = result.cascades[std::size_t(result.count++)];
-        cascade.box = FitShadowBox(slice);
-        cascade.farDepth = slice.shadowDistance;
-        // The box's matrix differs from the shared light view only by a scale and an offset per axis.
-        const Mat4 fromLightView = cascade.box.worldToClip * lightViewToWorld;
-        cascade.scale = Vec3{fromLightView.At(0, 0), fromLightView.At(1, 1), fromLightView.At(2, 2)} * 0.5f;
-        cascade.offset = Vec3{fromLightView.At(0, 3), fromLightView.At(1, 3), fromLightView.At(2, 3)} * 0.5f +
-                         Vec3{0.5f, 0.5f, 0.5f};
-        slice.nearDistance = slice.shadowDistance;
-    }
-    return result;
+    slice.shadowDistance =
+        std::max(view.shadowDistance * std::clamp(nearFraction, 0.0f, 1.0f), view.nearDistance + 0.01f);
+    const ShadowCascade nearCascade{FitShadowBox(slice), slice.shadowDistance};
+    slice.nearDistance = slice.shadowDistance;
+    slice.shadowDistance = std::max(view.shadowDistance, slice.nearDistance + 0.01f);
+    return {nearCascade, ShadowCascade{FitShadowBox(slice), slice.shadowDistance}};
 }
 
 }  // namespace bw

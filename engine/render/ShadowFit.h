@@ -2,10 +2,9 @@
 // Where the shadow map looks: an orthographic box along the light that holds the part of the
 // camera's view within the shadow distance, plus room towards the light for what casts into it.
 // The box moves in whole shadow-map texels, so shadow edges do not shimmer as the camera moves.
-// The view is cut into cascades by depth, each with a box of its own, so the near part the chase
+// The view is cut in two cascades by depth, each with a box of its own, so the near part the chase
 // camera sees up close gets small texels and the far part still has shadows.
 #include <array>
-#include <vector>
 
 #include "engine/core/math/Quat.h"
 #include "engine/render/Mat4.h"
@@ -31,25 +30,15 @@ struct ShadowBox {
 
 ShadowBox FitShadowBox(const ShadowView& view);
 
-inline constexpr int kMaxShadowCascades = 4;
-
-/// One cascade: light view space → its shadow-map layer's texture coordinates and depth (0..1),
-/// as a scale and an offset per axis, for surfaces whose view depth is up to `farDepth`.
+/// The near and the far cascade: the part of the view nearer than `farDepth` metres (view depth)
+/// that each holds, and its box.
 struct ShadowCascade {
     ShadowBox box;
-    Vec3 scale;
-    Vec3 offset;
     float farDepth = 0;
 };
+using ShadowCascades = std::array<ShadowCascade, 2>;
 
-struct ShadowCascades {
-    Mat4 lightView;  // world → light view space, shared by every cascade
-    int count = 0;
-    std::array<ShadowCascade, kMaxShadowCascades> cascades;
-};
-
-/// Boxes for the slices of the view ending at `farFractions` of the shadow distance (rising, the
-/// last 1), at most kMaxShadowCascades of them.
-ShadowCascades FitShadowCascades(const ShadowView& view, const std::vector<float>& farFractions);
+/// The near cascade ends at `nearFraction` of the shadow distance, the far one at all of it.
+ShadowCascades FitShadowCascades(const ShadowView& view, float nearFraction);
 
 }  // namespace bw

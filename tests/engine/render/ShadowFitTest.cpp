@@ -53,35 +53,21 @@ TEST(ShadowFit, CascadesHoldTheirSlicesWithFinerTexelsNear) {
     view.cameraRotation = Quat::FromEuler(10, -70, 0);
     view.aspect = 16.0f / 9;
     view.lightDirection = Vec3{0.4f, -0.8f, 0.3f}.Normalized();
-    const ShadowCascades fitted = FitShadowCascades(view, {0.125f, 0.4f, 1.0f});
-    ASSERT_EQ(fitted.count, 3);
-    const float wholeViewTexel = FitShadowBox(view).texelMetres;
-    EXPECT_LT(fitted.cascades[0].box.texelMetres, wholeViewTexel / 3) << "the near slice is much sharper";
-    EXPECT_FLOAT_EQ(fitted.cascades[2].farDepth, view.shadowDistance);
+    const ShadowCascades fitted = FitShadowCascades(view, 0.25f);
+    EXPECT_LT(fitted[0].box.texelMetres, FitShadowBox(view).texelMetres / 3)
+        << "the near slice is much sharper";
+    EXPECT_FLOAT_EQ(fitted[0].farDepth, view.shadowDistance / 4);
+    EXPECT_FLOAT_EQ(fitted[1].farDepth, view.shadowDistance);
 
     std::minstd_rand random(11);
     std::uniform_real_distribution<float> unit(-1, 1), depth(view.nearDistance, view.shadowDistance);
     const float tanHalf = std::tan(view.verticalFovDegrees * 3.14159265f / 360);
-    const Vec3 forward = view.cameraRotation * Vec3::Forward();
     for (int i = 0; i < 500; ++i) {
         const float d = depth(random);
-        const Vec3 seen =
-            view.cameraPosition + view.cameraRotation * Vec3{unit(random) * d * tanHalf * view.aspect,
-                                                             unit(random) * d * tanHalf, d};
-        int c = 0;
-        while (d > fitted.cascades[std::size_t(c)].farDepth) ++c;
-        const ShadowCascade& cascade = fitted.cascades[std::size_t(c)];
-        ASSERT_TRUE(InsideClipBox(cascade.box.worldToClip, seen)) << "cascade " << c;
-        // The shared light view with the cascade's scale and offset is the box's own mapping.
-        const Vec4 light = fitted.lightView * Vec4{seen.x, seen.y, seen.z, 1};
-        const Vec3 texture{light.x * cascade.scale.x + cascade.offset.x,
-                           light.y * cascade.scale.y + cascade.offset.y,
-                           light.z * cascade.scale.z + cascade.offset.z};
-        const Vec3 expected = cascade.box.worldToClip.TransformPoint(seen) * 0.5f + Vec3{0.5f, 0.5f, 0.5f};
-        ASSERT_NEAR(texture.x, expected.x, 1e-4f);
-        ASSERT_NEAR(texture.y, expected.y, 1e-4f);
-        ASSERT_NEAR(texture.z, expected.z, 1e-4f);
-        ASSERT_NEAR(Dot(seen - view.cameraPosition, forward), d, 1e-3f);
+        const Vec3 local{unit(random) * d * tanHalf * view.aspect, unit(random) * d * tanHalf, d};
+        const ShadowCascade& cascade = fitted[d > fitted[0].farDepth ? 1 : 0];
+        ASSERT_TRUE(InsideClipBox(cascade.box.worldToClip, view.cameraPosition + view.cameraRotation * local))
+            << "at view depth " << d;
     }
 }
 
