@@ -5,7 +5,8 @@ two software-rasteriser threads pinned to two cores (LP_NUM_THREADS=2, taskset -
   DISPLAY=:N python3 bench/frame_bench.py build/game/breakwater [--runs R] [--frames F] [MODE:LEVEL ...]
       (default 1:9 2:9, the largest shipped levels; 3 runs of 600 frames)
 
-The computer driver plays the level, so the camera moves along the track as in a game. The two
+The computer driver plays the level from the car (no intro, no driver line-up: the frames measured are
+the driving), so the camera moves along the track as in a game. The two
 setups run in turn (all cores, two cores, all cores, ...); each line has the median over the runs of
 each run's median and p99, with the lowest and highest in brackets.
 """
@@ -23,7 +24,7 @@ SETUPS = {"all cores": ([], {}), "2 threads on cpus 0,1": (["taskset", "-c", "0,
 def one_run(game, mode, level, frames, prefix, env):
     with tempfile.TemporaryDirectory(prefix="breakwater-frames-") as data:
         command = [*prefix, game, "--data-dir", data, "--scene", "2", "--mode", str(mode), "--level",
-                   str(level), "--autoplay", "--bench-frames", str(frames)]
+                   str(level), "--autoplay", "--skip-intro-and-drivers", "--bench-frames", str(frames)]
         done = subprocess.run(command, env={**os.environ, **env}, capture_output=True, text=True, timeout=600)
         found = SUMMARY.search(done.stdout)
         return (float(found[2]), float(found[3])) if found else None

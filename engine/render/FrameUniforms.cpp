@@ -10,15 +10,19 @@ uniform vec3 uAmbientColor;
 uniform int uShadowsOn;
 uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
+uniform vec4 uViewDepthPlane;  // view depth = dot(plane.xyz, world) + plane.w
+uniform float uShadowSplitDepth;
 uniform int uFogOn;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 
-float ShadowVisibility(vec4 shadowPosition) {
+// Both cascades' positions come interpolated from the vertices, so a pixel only chooses one.
+float ShadowVisibility(vec3 nearPosition, vec3 farPosition, vec3 worldPosition) {
     if (uShadowsOn == 0) return 1.0;
-    vec3 p = shadowPosition.xyz / shadowPosition.w * 0.5 + 0.5;
+    float depth = dot(uViewDepthPlane.xyz, worldPosition) + uViewDepthPlane.w;
+    vec3 p = depth > uShadowSplitDepth ? farPosition : nearPosition;
     if (p.z >= 1.0) return 1.0;
-    return texture(uShadowMap, p);  // outside the map the border reads as lit
+    return texture(uShadowMap, p);  // outside the map and on the tiles' rims it reads as lit
 }
 
 vec3 Lit(vec3 albedo, vec3 normal, float visibility) {
@@ -36,10 +40,12 @@ vec3 Fogged(vec3 color, vec3 worldPosition) {
 )";
 
 const char* const kShadowPositionGlsl = R"(
-uniform mat4 uLightViewProjection;
-uniform float uShadowNormalOffset;
-vec4 ShadowPosition(vec3 worldPosition, vec3 normal) {
-    return uLightViewProjection * vec4(worldPosition + normal * uShadowNormalOffset, 1.0);
+uniform mat4 uShadowTexture[2];
+uniform vec2 uShadowNormalOffset;
+// Lookups start a little out along the normal, against surfaces shadowing themselves.
+void ShadowPositions(vec3 worldPosition, vec3 normal, out vec3 nearPosition, out vec3 farPosition) {
+    nearPosition = (uShadowTexture[0] * vec4(worldPosition + normal * uShadowNormalOffset.x, 1.0)).xyz;
+    farPosition = (uShadowTexture[1] * vec4(worldPosition + normal * uShadowNormalOffset.y, 1.0)).xyz;
 }
 )";
 
@@ -50,8 +56,12 @@ void ApplySurfaceLighting(GlProgram& program, const FrameUniforms& frame) {
     program.Set("uAmbientColor", frame.ambientColor);
     program.Set("uShadowsOn", frame.shadows ? 1 : 0);
     program.Set("uShadowStrength", frame.shadowStrength);
-    program.Set("uLightViewProjection", frame.lightViewProjection);
-    program.Set("uShadowNormalOffset", frame.shadowNormalOffsetMetres);
+    program.Set("uViewDepthPlane", Vec4{frame.cameraForward.x, frame.cameraForward.y, frame.cameraForward.z,
+                                        -Dot(frame.cameraForward, frame.cameraPosition)});
+    program.Set("uShadowSplitDepth", frame.shadowSplitDepthMetres);
+    program.Set("uShadowTexture", frame.shadowTexture.data(), int(frame.shadowTexture.size()));
+    program.Set("uShadowNormalOffset",
+                Vec2{frame.shadowNormalOffsetMetres[0], frame.shadowNormalOffsetMetres[1]});
     program.Set("uShadowMap", kShadowMapUnit);
     program.Set("uFogOn", frame.fog ? 1 : 0);
     program.Set("uFogColor", frame.fogColor);

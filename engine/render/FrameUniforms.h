@@ -3,6 +3,8 @@
 // and the GLSL that lights, shadows and fogs a surface the same way in every shader.
 #include <epoxy/gl.h>
 
+#include <array>
+
 #include "engine/render/GlProgram.h"
 #include "engine/render/Mat4.h"
 
@@ -13,17 +15,20 @@ struct FrameUniforms {
     Mat4 projection;
     Mat4 viewProjection;
     Vec3 cameraPosition;
-    float timeSeconds = 0;  // scaled time, for waves and scrolling
+    Vec3 cameraForward{0, 0, 1};  // unit: view depth is measured along it
+    float timeSeconds = 0;        // scaled time, for waves and scrolling
 
     Vec3 lightDirection{0, -1, 0};  // the way the light travels, unit
     Vec3 lightColor{0, 0, 0};       // colour × intensity
     Vec3 ambientColor{1, 1, 1};
     bool shadows = false;
     float shadowStrength = 0;
-    Mat4 lightViewProjection;
-    float shadowNormalOffsetMetres =
-        0;                 // lookups start this far out along the normal, against self-shadowing
-    GLuint shadowMap = 0;  // a depth texture compared on lookup
+    // The near and the far shadow cascade: world → shadow-map texture coordinates and depth, how far
+    // out along the normal lookups start (against self-shadowing), and where the near one ends.
+    std::array<Mat4, 2> shadowTexture;
+    std::array<float, 2> shadowNormalOffsetMetres{};
+    float shadowSplitDepthMetres = 0;  // view depth
+    GLuint shadowMap = 0;              // a depth texture compared on lookup
 
     bool fog = false;
     Vec3 fogColor;
@@ -34,10 +39,12 @@ struct FrameUniforms {
 /// Texture units the shared uniforms use; a pass's own texture takes unit 0.
 inline constexpr int kShadowMapUnit = 1;
 
-/// The functions ShadowVisibility(shadowPosition), Lit(albedo, normal, visibility) and
-/// Fogged(colour, worldPosition), with their uniforms; pasted after a fragment shader's #version.
+/// The functions ShadowVisibility(nearPosition, farPosition, worldPosition), Lit(albedo, normal,
+/// visibility) and Fogged(colour, worldPosition), with their uniforms; pasted after a fragment
+/// shader's #version.
 extern const char* const kSurfaceLightingGlsl;
-/// ShadowPosition(worldPosition, unitNormal) for vertex shaders, with its uniforms.
+/// ShadowPositions(worldPosition, unitNormal, out nearPosition, out farPosition) for vertex
+/// shaders, with its uniforms: what ShadowVisibility takes, interpolated.
 extern const char* const kShadowPositionGlsl;
 
 /// Sets the uniforms of kSurfaceLightingGlsl and binds the shadow map; the program must be in use.

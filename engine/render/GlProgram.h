@@ -30,6 +30,10 @@ public:
     void Set(const char* name, Vec2 v) { glUniform2f(Uniform(name), v.x, v.y); }
     void Set(const char* name, Vec3 v) { glUniform3f(Uniform(name), v.x, v.y, v.z); }
     void Set(const char* name, Color c) { glUniform4f(Uniform(name), c.r, c.g, c.b, c.a); }
+    void Set(const char* name, Vec4 v) { glUniform4f(Uniform(name), v.x, v.y, v.z, v.w); }
+    void Set(const char* name, const Mat4* values, int count) {
+        glUniformMatrix4fv(Uniform(name), count, GL_FALSE, values[0].Data());
+    }
     void Set(const char* name, const Mat4& m) { glUniformMatrix4fv(Uniform(name), 1, GL_FALSE, m.Data()); }
 
 private:

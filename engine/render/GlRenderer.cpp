@@ -79,7 +79,8 @@ GlRenderer::~GlRenderer() = default;
 bool GlRenderer::Build(std::string& error) {
     screenTarget_ = std::make_unique<RenderTarget>();
     scaledTarget_ = std::make_unique<RenderTarget>();
-    shadowMap_ = std::make_unique<ShadowMap>(std::clamp(settings_.shadowMapTexels, 256, 8192));
+    shadowMap_ = std::make_unique<ShadowMap>(std::clamp(settings_.shadowMapTexels, 256, 8192),
+                                             int(shadowCascades_.size()));
     meshPass_ = MeshPass::Create(error);
     if (meshPass_) seaPass_ = SeaPass::Create(error);
     if (seaPass_) skyPass_ = SkyPass::Create(error);
@@ -164,8 +165,11 @@ void GlRenderer::FillLighting(FrameUniforms& frame) const {
         frame.ambientColor = {1, 1, 1};
     }
     frame.shadows = shadowsThisFrame_;
-    frame.lightViewProjection = lightViewProjection_;
-    frame.shadowNormalOffsetMetres = 1.5f * shadowTexelMetres_;
+    for (std::size_t i = 0; i < shadowCascades_.size(); ++i) {
+        frame.shadowTexture[i] = shadowMap_->ClipToTexture(int(i)) * shadowCascades_[i].box.worldToClip;
+        frame.shadowNormalOffsetMetres[i] = 1.5f * shadowCascades_[i].box.texelMetres;
+    }
+    frame.shadowSplitDepthMetres = shadowCascades_[0].farDepth;
     frame.shadowMap = shadowMap_->Texture();
     const Atmosphere& atmosphere = CurrentAtmosphere();
     frame.fog = atmosphere.fog;
@@ -185,29 +189,31 @@ void GlRenderer::DrawShadowMap(const FrameUniforms& frame, const Camera& camera,
     view.shadowDistance = std::min(light.shadowDistanceMetres, camera.farClip);
     view.lightDirection = light.Direction();
     view.casterReachMetres = settings_.shadowCasterReachMetres;
-    view.mapSizeTexels = shadowMap_->SizeTexels();
-    const ShadowBox box = FitShadowBox(view);
-    lightViewProjection_ = box.worldToClip;
-    shadowTexelMetres_ = box.texelMetres;
+    view.mapSizeTexels = shadowMap_->TileTexels() - 2;
+    shadowCascades_ = FitShadowCascades(view, settings_.shadowNearCascadeFraction);
 
-    const Frustum lightView(lightViewProjection_);
-    shadowItems_.clear();
-    for (int i = 0; i < int(placed_.size()); ++i) {
-        const SceneMesh& m = placed_[std::size_t(i)];
-        const Material* material = m.renderer->material.get();
-        if (!m.renderer->castShadows || (material && material->transparent) ||
-            !lightView.Intersects(m.worldBounds))
-            continue;
-        shadowItems_.push_back({m.renderer->mesh.get(), material, false, 0, i});
-    }
-    const std::vector<DrawBatch> batches = PlanDrawBatches(shadowItems_);
-    meshPass_->Prepare(shadowItems_, placed_);
-    shadowMap_->BeginDrawing();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);  // keeps lit surfaces from shadowing themselves
-    meshPass_->DrawDepth(shadowItems_, batches, placed_, lightViewProjection_, meshes_, stats_);
+    shadowMap_->BeginDrawing();
+    for (std::size_t tile = 0; tile < shadowCascades_.size(); ++tile) {
+        const Mat4& lightViewProjection = shadowCascades_[tile].box.worldToClip;
+        const Frustum lightView(lightViewProjection);
+        shadowItems_.clear();
+        for (int i = 0; i < int(placed_.size()); ++i) {
+            const SceneMesh& m = placed_[std::size_t(i)];
+            const Material* material = m.renderer->material.get();
+            if (!m.renderer->castShadows || (material && material->transparent) ||
+                !lightView.Intersects(m.worldBounds))
+                continue;
+            shadowItems_.push_back({m.renderer->mesh.get(), material, false, 0, i});
+        }
+        const std::vector<DrawBatch> batches = PlanDrawBatches(shadowItems_);
+        meshPass_->Prepare(shadowItems_, placed_);
+        shadowMap_->DrawInto(int(tile));
+        meshPass_->DrawDepth(shadowItems_, batches, placed_, lightViewProjection, meshes_, stats_);
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
     shadowsThisFrame_ = true;
 }
@@ -226,6 +232,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const RenderTarget& target, bo
     frame.projection = camera.ProjectionMatrix(aspect);
     frame.viewProjection = frame.projection * frame.view;
     frame.cameraPosition = camera.transform().Position();
+    frame.cameraForward = camera.transform().Forward();
     frame.timeSeconds = float(timeSeconds_);
     const DirectionalLight* light = gathered_.light;
     if (firstCamera && light && light->castShadows && quality.shadows) DrawShadowMap(frame, camera, aspect);

@@ -15,6 +15,7 @@
 #include "engine/render/RenderGather.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneMesh.h"
+#include "engine/render/ShadowFit.h"
 
 namespace bw {
 
@@ -30,7 +31,10 @@ struct FrameUniforms;
 struct QualitySettings;
 
 struct GlRendererSettings {
-    int shadowMapTexels = 1024;              // side of the square shadow map
+    int shadowMapTexels = 1024;  // side of each shadow cascade's square tile of the shadow map
+    // Where the near shadow cascade ends, as a fraction of the light's shadow distance: it holds
+    // what the chase camera sees up close (the car, the deck around it, the nearest pillars).
+    float shadowNearCascadeFraction = 0.25f;
     float shadowCasterReachMetres = 100.0f;  // how far towards the light shadow casters are caught
 };
 
@@ -68,8 +72,7 @@ private:
     std::vector<DrawItem> items_;        // reused every camera
     std::vector<DrawItem> shadowItems_;  // reused every frame
     bool shadowsThisFrame_ = false;      // the shadow map holds this frame's casters
-    Mat4 lightViewProjection_;           // how the shadow map sees the world this frame
-    float shadowTexelMetres_ = 0;
+    ShadowCascades shadowCascades_;      // how the shadow map's tiles see the world this frame
 
     GlMeshCache meshes_;
     GlTextureCache surfaceTextures_{TextureUse::Surface};

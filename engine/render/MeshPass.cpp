@@ -15,34 +15,41 @@ uniform mat4 uViewProjection;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
-out vec4 vShadowPosition;
+out vec3 vShadowNear;
+out vec3 vShadowFar;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorldPosition = world.xyz;
     vNormal = aNormalMatrix * aNormal;
     vUv = aUv;
-    vShadowPosition = ShadowPosition(world.xyz, normalize(vNormal));
+    ShadowPositions(world.xyz, normalize(vNormal), vShadowNear, vShadowFar);
     gl_Position = uViewProjection * world;
 }
 )";
 
+// Built once per kind of material (TEXTURED, UNLIT defined or not): the software rasteriser runs
+// both sides of an if for every pixel, so what a material does not need is left out, not skipped.
 const char* const kSurfaceFragment = R"(
 uniform vec4 uColor;
-uniform int uTextured;
 uniform sampler2D uTexture;
 uniform vec2 uTextureOffset;
 uniform vec2 uTextureScale;
-uniform int uUnlit;
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
-in vec4 vShadowPosition;
+in vec3 vShadowNear;
+in vec3 vShadowFar;
 out vec4 fragColor;
 void main() {
     vec4 albedo = uColor;
-    if (uTextured != 0) albedo *= texture(uTexture, vUv * uTextureScale + uTextureOffset);
+#ifdef TEXTURED
+    albedo *= texture(uTexture, vUv * uTextureScale + uTextureOffset);
+#endif
+#ifdef UNLIT
     vec3 color = albedo.rgb;
-    if (uUnlit == 0) color = Lit(albedo.rgb, normalize(vNormal), ShadowVisibility(vShadowPosition));
+#else
+    vec3 color = Lit(albedo.rgb, normalize(vNormal), ShadowVisibility(vShadowNear, vShadowFar, vWorldPosition));
+#endif
     fragColor = vec4(Fogged(color, vWorldPosition), albedo.a);
 }
 )";
@@ -62,11 +69,18 @@ void main() {}
 
 std::unique_ptr<MeshPass> MeshPass::Create(std::string& error) {
     const std::string vertex = std::string("#version 330 core\n") + kShadowPositionGlsl + kInstancedVertex;
-    const std::string fragment = std::string("#version 330 core\n") + kSurfaceLightingGlsl + kSurfaceFragment;
-    auto surface = GlProgram::Build("mesh surface", vertex.c_str(), fragment.c_str(), error);
-    auto depth = surface ? GlProgram::Build("mesh depth", kDepthVertex, kDepthFragment, error) : nullptr;
-    if (!depth) return nullptr;
-    return std::unique_ptr<MeshPass>(new MeshPass(std::move(surface), std::move(depth)));
+    std::unique_ptr<MeshPass> pass(
+        new MeshPass(GlProgram::Build("mesh depth", kDepthVertex, kDepthFragment, error)));
+    if (!pass->depth_) return nullptr;
+    for (int kind = 0; kind < kSurfaceKinds; ++kind) {
+        const std::string fragment =
+            std::string("#version 330 core\n") + (kind & kTextured ? "#define TEXTURED\n" : "") +
+            (kind & kUnlit ? "#define UNLIT\n" : "") + kSurfaceLightingGlsl + kSurfaceFragment;
+        pass->surfaces_[std::size_t(kind)] =
+            GlProgram::Build("mesh surface", vertex.c_str(), fragment.c_str(), error);
+        if (!pass->surfaces_[std::size_t(kind)]) return nullptr;
+    }
+    return pass;
 }
 
 void MeshPass::Prepare(const std::vector<DrawItem>& items, const std::vector<SceneMesh>& meshes) {
@@ -76,13 +90,21 @@ void MeshPass::Prepare(const std::vector<DrawItem>& items, const std::vector<Sce
     instances_.Upload(staging_);
 }
 
-void MeshPass::ApplyMaterial(const Material& material, GlTextureCache& textures, int textureHalvings) {
+void MeshPass::ApplyMaterial(const Material& material, const FrameUniforms& frame, GlTextureCache& textures,
+                             int textureHalvings) {
     const GLuint texture = textures.Get(material.texture, textureHalvings);
-    surface_->Set("uColor", material.color);
-    surface_->Set("uTextured", texture ? 1 : 0);
-    surface_->Set("uTextureOffset", material.textureOffset);
-    surface_->Set("uTextureScale", material.textureScale);
-    surface_->Set("uUnlit", material.unlit ? 1 : 0);
+    const int kind = (texture ? kTextured : 0) | (material.unlit ? kUnlit : 0);
+    GlProgram& program = *surfaces_[std::size_t(kind)];
+    program.Use();
+    if (!(framedKinds_ & (1 << kind))) {  // the frame's uniforms, once per kind and camera
+        framedKinds_ |= 1 << kind;
+        program.Set("uViewProjection", frame.viewProjection);
+        program.Set("uTexture", 0);
+        ApplySurfaceLighting(program, frame);
+    }
+    program.Set("uColor", material.color);
+    program.Set("uTextureOffset", material.textureOffset);
+    program.Set("uTextureScale", material.textureScale);
     glBindTexture(GL_TEXTURE_2D, texture);
 }
 
@@ -90,10 +112,7 @@ void MeshPass::DrawSurfaces(const std::vector<DrawItem>& items, const std::vecto
                             bool transparent, const std::vector<SceneMesh>& meshes,
                             const FrameUniforms& frame, GlMeshCache& meshCache, GlTextureCache& textures,
                             int textureHalvings, RenderStats& stats) {
-    surface_->Use();
-    surface_->Set("uViewProjection", frame.viewProjection);
-    surface_->Set("uTexture", 0);
-    ApplySurfaceLighting(*surface_, frame);
+    framedKinds_ = 0;
     const Material* applied = nullptr;
     for (const DrawBatch& batch : batches) {
         const DrawItem& first = items[std::size_t(batch.first)];
@@ -102,7 +121,7 @@ void MeshPass::DrawSurfaces(const std::vector<DrawItem>& items, const std::vecto
         const GlMesh* gl = meshCache.Bind(renderer.mesh);
         if (!gl) continue;
         const Material& material = renderer.material ? *renderer.material : plain_;
-        if (&material != applied) ApplyMaterial(material, textures, textureHalvings);
+        if (&material != applied) ApplyMaterial(material, frame, textures, textureHalvings);
         applied = &material;
         instances_.Attach(batch.first);
         glDrawElementsInstanced(GL_TRIANGLES, gl->indexCount, GL_UNSIGNED_INT, nullptr, batch.count);

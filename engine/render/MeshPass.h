@@ -1,6 +1,7 @@
 #pragma once
 // Draws mesh renderers batch by batch with instancing: lit, shadowed and fogged surfaces for a
 // camera, or bare depth for the shadow map.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,11 +36,16 @@ public:
                    GlMeshCache& meshCache, RenderStats& stats);
 
 private:
-    MeshPass(std::unique_ptr<GlProgram> surface, std::unique_ptr<GlProgram> depth)
-        : surface_(std::move(surface)), depth_(std::move(depth)) {}
-    void ApplyMaterial(const Material& material, GlTextureCache& textures, int textureHalvings);
+    // Kinds of surface, each its own program: bits of a material's needs.
+    static constexpr int kTextured = 1, kUnlit = 2, kSurfaceKinds = 4;
 
-    std::unique_ptr<GlProgram> surface_;
+    explicit MeshPass(std::unique_ptr<GlProgram> depth) : depth_(std::move(depth)) {}
+    /// Uses the program for `material`'s kind and sets its uniforms.
+    void ApplyMaterial(const Material& material, const FrameUniforms& frame, GlTextureCache& textures,
+                       int textureHalvings);
+
+    std::array<std::unique_ptr<GlProgram>, kSurfaceKinds> surfaces_;
+    int framedKinds_ = 0;  // the kinds whose program has this camera's frame uniforms
     std::unique_ptr<GlProgram> depth_;
     InstanceBuffer instances_;
     std::vector<InstanceData> staging_;

@@ -14,11 +14,12 @@ uniform mat4 uViewProjection;
 uniform vec3 uSeaCentre;
 uniform float uExtent;
 out vec3 vWorldPosition;
-out vec4 vShadowPosition;
+out vec3 vShadowNear;
+out vec3 vShadowFar;
 void main() {
     vec3 world = vec3(uSeaCentre.x + aPosition.x * 2.0 * uExtent, uSeaCentre.y, uSeaCentre.z + aPosition.z * 2.0 * uExtent);
     vWorldPosition = world;
-    vShadowPosition = ShadowPosition(world, vec3(0.0, 1.0, 0.0));
+    ShadowPositions(world, vec3(0.0, 1.0, 0.0), vShadowNear, vShadowFar);
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
@@ -30,12 +31,12 @@ uniform float uWaveLength;
 uniform float uWaveSpeed;
 uniform vec4 uDeepColor;
 uniform vec4 uShallowColor;
-uniform int uTextured;
 uniform sampler2D uTexture;
 uniform float uTileMetres;
 uniform vec2 uScroll;
 in vec3 vWorldPosition;
-in vec4 vShadowPosition;
+in vec3 vShadowNear;
+in vec3 vShadowFar;
 out vec4 fragColor;
 
 vec3 WaveNormal(vec2 p, float distanceMetres) {
@@ -61,8 +62,10 @@ void main() {
     grazing *= grazing;
     grazing *= grazing;
     vec3 water = mix(uDeepColor.rgb, uShallowColor.rgb, grazing);
-    if (uTextured != 0) water *= texture(uTexture, vWorldPosition.xz / uTileMetres + uScroll * uTime).rgb;
-    float visibility = ShadowVisibility(vShadowPosition);
+#ifdef TEXTURED  // a program of its own: the software rasteriser would sample for every pixel behind an if
+    water *= texture(uTexture, vWorldPosition.xz / uTileMetres + uScroll * uTime).rgb;
+#endif
+    float visibility = ShadowVisibility(vShadowNear, vShadowFar, vWorldPosition);
     vec3 color = Lit(water, n, visibility);
     float glint = pow(max(dot(reflect(uLightDirection, n), toEye), 0.0), 120.0);
     color += uLightColor * glint * mix(1.0, visibility, uShadowStrength);
@@ -74,34 +77,39 @@ void main() {
 
 std::unique_ptr<SeaPass> SeaPass::Create(std::string& error) {
     const std::string vertex = std::string("#version 330 core\n") + kShadowPositionGlsl + kVertex;
-    const std::string fragment = std::string("#version 330 core\n") + kSurfaceLightingGlsl + kFragment;
-    auto program = GlProgram::Build("sea", vertex.c_str(), fragment.c_str(), error);
-    return program ? std::unique_ptr<SeaPass>(new SeaPass(std::move(program))) : nullptr;
+    std::unique_ptr<SeaPass> pass(new SeaPass);
+    for (const bool textured : {false, true}) {
+        const std::string fragment = std::string("#version 330 core\n") +
+                                     (textured ? "#define TEXTURED\n" : "") + kSurfaceLightingGlsl +
+                                     kFragment;
+        pass->programs_[textured] = GlProgram::Build("sea", vertex.c_str(), fragment.c_str(), error);
+        if (!pass->programs_[textured]) return nullptr;
+    }
+    return pass;
 }
 
-SeaPass::SeaPass(std::unique_ptr<GlProgram> program)
-    : program_(std::move(program)), grid_(MeshShapes::Plane({1, 1}, 16)) {}
+SeaPass::SeaPass() : grid_(MeshShapes::Plane({1, 1}, 16)) {}
 
 void SeaPass::Draw(const SeaSurface& sea, const FrameUniforms& frame, GlMeshCache& meshes,
                    GlTextureCache& textures, int textureHalvings) {
     const GlMesh* gl = meshes.Bind(grid_);
-    program_->Use();
-    program_->Set("uViewProjection", frame.viewProjection);
-    ApplySurfaceLighting(*program_, frame);
-    program_->Set("uSeaCentre",
-                  Vec3{frame.cameraPosition.x, sea.transform().Position().y, frame.cameraPosition.z});
-    program_->Set("uExtent", sea.extentMetres);
-    program_->Set("uTime", frame.timeSeconds);
-    program_->Set("uWaveHeight", sea.waveHeightMetres);
-    program_->Set("uWaveLength", std::max(sea.waveLengthMetres, 0.1f));
-    program_->Set("uWaveSpeed", sea.waveSpeed);
-    program_->Set("uDeepColor", sea.deepColor);
-    program_->Set("uShallowColor", sea.shallowColor);
     const GLuint texture = textures.Get(sea.texture, textureHalvings);
-    program_->Set("uTextured", texture ? 1 : 0);
-    program_->Set("uTexture", 0);
-    program_->Set("uTileMetres", std::max(sea.textureTileMetres, 0.01f));
-    program_->Set("uScroll", sea.textureScrollPerSecond);
+    GlProgram& program = *programs_[texture != 0];
+    program.Use();
+    program.Set("uViewProjection", frame.viewProjection);
+    ApplySurfaceLighting(program, frame);
+    program.Set("uSeaCentre",
+                Vec3{frame.cameraPosition.x, sea.transform().Position().y, frame.cameraPosition.z});
+    program.Set("uExtent", sea.extentMetres);
+    program.Set("uTime", frame.timeSeconds);
+    program.Set("uWaveHeight", sea.waveHeightMetres);
+    program.Set("uWaveLength", std::max(sea.waveLengthMetres, 0.1f));
+    program.Set("uWaveSpeed", sea.waveSpeed);
+    program.Set("uDeepColor", sea.deepColor);
+    program.Set("uShallowColor", sea.shallowColor);
+    program.Set("uTexture", 0);
+    program.Set("uTileMetres", std::max(sea.textureTileMetres, 0.01f));
+    program.Set("uScroll", sea.textureScrollPerSecond);
     glBindTexture(GL_TEXTURE_2D, texture);
     glDrawElements(GL_TRIANGLES, gl->indexCount, GL_UNSIGNED_INT, nullptr);
 }

@@ -21,9 +21,9 @@ public:
               GlTextureCache& textures, int textureHalvings);
 
 private:
-    explicit SeaPass(std::unique_ptr<GlProgram> program);
-    std::unique_ptr<GlProgram> program_;
-    std::shared_ptr<Mesh> grid_;  // a unit square, scaled to the sea's extent in the shader
+    SeaPass();
+    std::unique_ptr<GlProgram> programs_[2];  // without and with a texture
+    std::shared_ptr<Mesh> grid_;              // a unit square, scaled to the sea's extent in the shader
 };
 
 }  // namespace bw

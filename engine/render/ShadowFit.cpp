@@ -37,4 +37,14 @@ ShadowBox FitShadowBox(const ShadowView& view) {
     return {Mat4::Orthographic(-radius, radius, -radius, radius, 0, back + radius) * lightView, texel};
 }
 
+ShadowCascades FitShadowCascades(const ShadowView& view, float nearFraction) {
+    ShadowView slice = view;
+    slice.shadowDistance =
+        std::max(view.shadowDistance * std::clamp(nearFraction, 0.0f, 1.0f), view.nearDistance + 0.01f);
+    const ShadowCascade nearCascade{FitShadowBox(slice), slice.shadowDistance};
+    slice.nearDistance = slice.shadowDistance;
+    slice.shadowDistance = std::max(view.shadowDistance, slice.nearDistance + 0.01f);
+    return {nearCascade, ShadowCascade{FitShadowBox(slice), slice.shadowDistance}};
+}
+
 }  // namespace bw

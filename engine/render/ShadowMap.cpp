@@ -2,11 +2,11 @@
 
 namespace bw {
 
-ShadowMap::ShadowMap(int sizeTexels) : size_(sizeTexels) {
+ShadowMap::ShadowMap(int tileTexels, int tiles) : tile_(tileTexels), tiles_(tiles) {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, tile_ * tiles_, tile_, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
@@ -30,9 +30,20 @@ ShadowMap::~ShadowMap() {
 
 void ShadowMap::BeginDrawing() {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, size_, size_);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void ShadowMap::DrawInto(int tile) const {
+    // The rim stays cleared, so filtered lookups at a tile's edge never reach its neighbour.
+    glViewport(tile * tile_ + 1, 1, tile_ - 2, tile_ - 2);
+}
+
+Mat4 ShadowMap::ClipToTexture(int tile) const {
+    const float width = float(tile_ * tiles_), height = float(tile_), inner = float(tile_ - 2);
+    const Mat4 toUnit = Mat4::Translation({0.5f, 0.5f, 0.5f}) * Mat4::Scaling({0.5f, 0.5f, 0.5f});
+    return Mat4::Translation({(float(tile * tile_) + 1) / width, 1 / height, 0}) *
+           Mat4::Scaling({inner / width, inner / height, 1}) * toUnit;
 }
 
 }  // namespace bw

@@ -12,6 +12,19 @@ bool InsideClipBox(const Mat4& m, Vec3 world) {
     return std::abs(p.x) <= 1.0001f && std::abs(p.y) <= 1.0001f && std::abs(p.z) <= 1.0001f;
 }
 
+// Random points the camera of `view` sees within its shadow distance, with their view depth.
+template <typename Check>
+void ForPointsInShadowRange(const ShadowView& view, unsigned seed, Check check) {
+    std::minstd_rand random(seed);
+    std::uniform_real_distribution<float> unit(-1, 1), depth(view.nearDistance, view.shadowDistance);
+    const float tanHalf = std::tan(view.verticalFovDegrees * 3.14159265f / 360);
+    for (int i = 0; i < 500; ++i) {
+        const float d = depth(random);
+        const Vec3 local{unit(random) * d * tanHalf * view.aspect, unit(random) * d * tanHalf, d};
+        check(view.cameraPosition + view.cameraRotation * local, d);
+    }
+}
+
 struct LightCase {
     const char* name;
     Vec3 lightDirection;
@@ -28,17 +41,11 @@ TEST_P(ShadowFitTest, HoldsTheShadowedViewAndCastersTowardsTheLight) {
     const ShadowBox box = FitShadowBox(view);
     EXPECT_GT(box.texelMetres, 0);
 
-    std::minstd_rand random(7);
-    std::uniform_real_distribution<float> unit(-1, 1), depth(view.nearDistance, view.shadowDistance);
-    const float tanHalf = std::tan(view.verticalFovDegrees * 3.14159265f / 360);
-    for (int i = 0; i < 500; ++i) {
-        const float d = depth(random);
-        const Vec3 local{unit(random) * d * tanHalf * view.aspect, unit(random) * d * tanHalf, d};
-        const Vec3 seen = view.cameraPosition + view.cameraRotation * local;
+    ForPointsInShadowRange(view, 7, [&](Vec3 seen, float) {
         ASSERT_TRUE(InsideClipBox(box.worldToClip, seen)) << "a point the camera sees in shadow range";
         const Vec3 caster = seen - view.lightDirection * (view.casterReachMetres * 0.99f);
         ASSERT_TRUE(InsideClipBox(box.worldToClip, caster)) << "a caster up the light from it";
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ShadowFitTest,
@@ -46,6 +53,24 @@ INSTANTIATE_TEST_SUITE_P(Table, ShadowFitTest,
                                            LightCase{"HighSun", {0.1f, -1, 0.2f}},
                                            LightCase{"StraightDown", {0, -1, 0}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ShadowFit, CascadesHoldTheirSlicesWithFinerTexelsNear) {
+    ShadowView view;
+    view.cameraPosition = {-12, 6, 30};
+    view.cameraRotation = Quat::FromEuler(10, -70, 0);
+    view.aspect = 16.0f / 9;
+    view.lightDirection = Vec3{0.4f, -0.8f, 0.3f}.Normalized();
+    const ShadowCascades fitted = FitShadowCascades(view, 0.25f);
+    EXPECT_LT(fitted[0].box.texelMetres, FitShadowBox(view).texelMetres / 3)
+        << "the near slice is much sharper";
+    EXPECT_FLOAT_EQ(fitted[0].farDepth, view.shadowDistance / 4);
+    EXPECT_FLOAT_EQ(fitted[1].farDepth, view.shadowDistance);
+
+    ForPointsInShadowRange(view, 11, [&](Vec3 seen, float depth) {
+        const ShadowCascade& cascade = fitted[depth > fitted[0].farDepth ? 1 : 0];
+        ASSERT_TRUE(InsideClipBox(cascade.box.worldToClip, seen)) << "at view depth " << depth;
+    });
+}
 
 TEST(ShadowFit, MovesInWholeTexelsSoEdgesStayStill) {
     ShadowView view;
