@@ -1,6 +1,6 @@
 #pragma once
-// Assets are files under the assets folder (templates, later meshes, textures and clips), loaded
-// once and shared. An asset type provides
+// Assets are files under the assets folder (templates, meshes, materials, textures, fonts, clips,
+// lists), loaded once and shared. An asset type provides
 //   static std::shared_ptr<A> LoadAsset(AssetStore&, const std::filesystem::path& file, std::string& error);
 #include <string>
 

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <system_error>
 
 namespace bw {
@@ -57,18 +56,6 @@ int AssetStore::UnloadUnused() {
         }
     }
     return dropped;
-}
-
-std::filesystem::path AssetStore::DefaultRoot() {
-    if (const char* env = std::getenv("BREAKWATER_ASSETS"); env && *env) return env;
-    std::error_code ec;
-    if (std::filesystem::is_directory("assets", ec)) return std::filesystem::absolute("assets", ec);
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return "assets";
-    // A folder without assets/ is no error: the search goes on upwards.
-    for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
-        if (std::error_code missing; std::filesystem::is_directory(dir / "assets", missing)) return dir / "assets";
-    return "assets";
 }
 
 }  // namespace bw

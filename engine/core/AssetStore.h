@@ -56,9 +56,6 @@ public:
     int UnloadUnused();
     size_t LoadedCount() const { return loaded_.size(); }
 
-    /// The assets folder: $BREAKWATER_ASSETS, else "assets" beside the working directory or the executable.
-    static std::filesystem::path DefaultRoot();
-
 private:
     std::filesystem::path root_;
     std::map<std::string, std::shared_ptr<Asset>, std::less<>> loaded_;

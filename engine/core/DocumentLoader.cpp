@@ -1,6 +1,7 @@
 #include "engine/core/DocumentLoader.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
@@ -106,7 +107,7 @@ std::shared_ptr<Template> Template::FromText(std::string_view text, std::string 
             return nullptr;
         }
     auto t = std::make_shared<Template>();
-    t->root_ = std::move(doc["object"]);
+    t->root_ = std::make_shared<const nlohmann::json>(std::move(doc["object"]));
     t->sourceName_ = std::move(sourceName);
     return t;
 }

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/core/DocumentReader.h"
+#include "engine/core/JsonFwd.h"
 
 namespace bw {
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/AssetRoot.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Clock.h"
 #include "engine/core/EngineSystem.h"
@@ -21,7 +22,7 @@ namespace bw {
 class Template;
 
 struct EngineSettings {
-    std::filesystem::path assetsRoot = AssetStore::DefaultRoot();
+    std::filesystem::path assetsRoot = AssetRoot::Default();
 };
 
 class Engine {

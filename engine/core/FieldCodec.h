@@ -1,8 +1,10 @@
 #pragma once
 // How each field type is read from a document value. Every reader returns an error text (empty on
-// success) that the loader prefixes with the file, object and field.
+// success) that the loader prefixes with the file, object and field. Everything that looks inside
+// a value is in FieldCodec.cpp, so the behaviours' headers need no JSON library.
+#include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -12,8 +14,8 @@
 #include "engine/core/DocumentReader.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Handle.h"
+#include "engine/core/JsonFwd.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/core/WholeNumber.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Quat.h"
 #include "engine/core/math/Vec2.h"
@@ -21,79 +23,64 @@
 
 namespace bw {
 
-using Json = nlohmann::json;
-
 template <class V, class = void>
 struct FieldCodec;
 
 std::string ReadFloats(const Json& j, float* out, int count, const char* what);
+/// A text or null (`out` left empty); anything else is an error: "expected <what> or null".
+std::string ReadTextOrNull(const Json& j, std::optional<std::string>& out, const char* what);
+/// What an enum field is written as: its name or its number (neither when it is something else).
+struct EnumSpelling {
+    std::optional<std::string> name;
+    std::optional<long long> number;
+};
+EnumSpelling ReadEnumSpelling(const Json& j);
+/// A list: `resize` gets its length once, then `readItem` each item in order; the first error
+/// stops it, prefixed with the item's index.
+std::string ReadList(const Json& j, const std::function<void(size_t)>& resize,
+                     const std::function<std::string(size_t, const Json&)>& readItem);
 
 template <>
 struct FieldCodec<bool> {
     static std::string TypeName() { return "bool"; }
-    static std::string Read(const Json& j, bool& out, DocumentReader&) {
-        if (!j.is_boolean()) return "expected true or false";
-        out = j.get<bool>();
-        return {};
-    }
+    static std::string Read(const Json& j, bool& out, DocumentReader&);
 };
 
 template <>
 struct FieldCodec<int> {
     static std::string TypeName() { return "int"; }
-    static std::string Read(const Json& j, int& out, DocumentReader&) {
-        if (!j.is_number_integer()) return "expected a whole number";
-        const std::optional<int> value = WholeNumberOf(j);
-        if (!value) return "expected a whole number from -2147483648 to 2147483647";
-        out = *value;
-        return {};
-    }
+    static std::string Read(const Json& j, int& out, DocumentReader&);
 };
 
 template <>
 struct FieldCodec<float> {
     static std::string TypeName() { return "float"; }
-    static std::string Read(const Json& j, float& out, DocumentReader&) {
-        if (!j.is_number()) return "expected a number";
-        out = j.get<float>();
-        return {};
-    }
+    static std::string Read(const Json& j, float& out, DocumentReader&);
 };
 
 template <>
 struct FieldCodec<std::string> {
     static std::string TypeName() { return "string"; }
-    static std::string Read(const Json& j, std::string& out, DocumentReader&) {
-        if (!j.is_string()) return "expected a text";
-        out = j.get<std::string>();
-        return {};
-    }
+    static std::string Read(const Json& j, std::string& out, DocumentReader&);
 };
 
 template <>
 struct FieldCodec<Vec2> {
     static std::string TypeName() { return "Vec2"; }
-    static std::string Read(const Json& j, Vec2& out, DocumentReader&) { return ReadFloats(j, &out.x, 2, "[x, y]"); }
+    static std::string Read(const Json& j, Vec2& out, DocumentReader&);
 };
 
 template <>
 struct FieldCodec<Vec3> {
     static std::string TypeName() { return "Vec3"; }
-    static std::string Read(const Json& j, Vec3& out, DocumentReader&) {
-        return ReadFloats(j, &out.x, 3, "[x, y, z]");
-    }
+    static std::string Read(const Json& j, Vec3& out, DocumentReader&);
 };
 
 /// Rotations are written as Euler degrees [x, y, z].
 template <>
 struct FieldCodec<Quat> {
     static std::string TypeName() { return "rotation"; }
-    static std::string Read(const Json& j, Quat& out, DocumentReader&) {
-        Vec3 euler;
-        std::string error = ReadFloats(j, &euler.x, 3, "Euler degrees [x, y, z]");
-        if (error.empty()) out = Quat::FromEuler(euler);
-        return error;
-    }
+    static std::string Read(const Json& j, Quat& out, DocumentReader&);
 };
 
 /// Colours are [r, g, b] or [r, g, b, a] with channels 0..1, or "#RRGGBB" / "#RRGGBBAA".
@@ -107,12 +94,12 @@ template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static std::string TypeName() { return "enum"; }
     static std::string Read(const Json& j, E& out, DocumentReader&) {
+        const EnumSpelling spelling = ReadEnumSpelling(j);
         std::string known;
         for (const auto& [name, value] : EnumNames<E>::names) {
             // By name, or by the number the game stores it as.
-            const bool named = j.is_string() && name == j.get<std::string>();
-            const std::optional<int> number = WholeNumberOf(j);
-            const bool numbered = number && *number == static_cast<long long>(value);
+            const bool named = spelling.name && name == *spelling.name;
+            const bool numbered = spelling.number && *spelling.number == static_cast<long long>(value);
             if (named || numbered) {
                 out = value;
                 return {};
@@ -129,9 +116,9 @@ struct FieldCodec<Handle<T>> {
     static std::string TypeName() { return "reference"; }
     static std::string Read(const Json& j, Handle<T>& out, DocumentReader& reader) {
         out = nullptr;
-        if (j.is_null()) return {};
-        if (!j.is_string()) return "expected an id or null";
-        reader.ResolveLater(j.get<std::string>(), [&out](const DocumentReader::Target& target) -> std::string {
+        std::optional<std::string> id;
+        if (std::string error = ReadTextOrNull(j, id, "an id"); !error.empty() || !id) return error;
+        reader.ResolveLater(*id, [&out](const DocumentReader::Target& target) -> std::string {
             if constexpr (std::is_same_v<T, SceneObject>) {
                 out = target.object;
             } else if constexpr (std::is_same_v<T, Transform>) {
@@ -156,10 +143,10 @@ struct FieldCodec<std::shared_ptr<A>> {
     static std::string TypeName() { return "asset"; }
     static std::string Read(const Json& j, std::shared_ptr<A>& out, DocumentReader& reader) {
         out = nullptr;
-        if (j.is_null()) return {};
-        if (!j.is_string()) return "expected an asset path or null";
+        std::optional<std::string> path;
+        if (std::string error = ReadTextOrNull(j, path, "an asset path"); !error.empty() || !path) return error;
         std::string error;
-        out = reader.Assets().template Load<A>(j.get<std::string>(), &error);
+        out = reader.Assets().template Load<A>(*path, &error);
         return error;
     }
 };
@@ -168,14 +155,13 @@ template <class V>
 struct FieldCodec<std::vector<V>> {
     static std::string TypeName() { return "list of " + FieldCodec<V>::TypeName(); }
     static std::string Read(const Json& j, std::vector<V>& out, DocumentReader& reader) {
-        if (!j.is_array()) return "expected a list";
-        out.clear();
-        out.resize(j.size());  // sized once: pending references point into the elements
-        for (size_t i = 0; i < j.size(); ++i) {
-            std::string error = FieldCodec<V>::Read(j[i], out[i], reader);
-            if (!error.empty()) return "item " + std::to_string(i) + ": " + error;
-        }
-        return {};
+        return ReadList(
+            j,
+            [&out](size_t count) {
+                out.clear();
+                out.resize(count);  // sized once: pending references point into the elements
+            },
+            [&out, &reader](size_t i, const Json& item) { return FieldCodec<V>::Read(item, out[i], reader); });
     }
 };
 

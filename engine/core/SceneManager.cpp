@@ -43,7 +43,7 @@ std::shared_ptr<SceneLoad> SceneManager::LoadAsync(std::string_view name) {
     return LoadAsync(index);
 }
 
-std::shared_ptr<SceneLoad> SceneManager::LoadFileAsync(std::string path) {
+std::shared_ptr<SceneLoad> SceneManager::LoadFileAsync(const std::string& path) {
     auto load = std::make_shared<SceneLoad>();
     Replace(std::make_unique<Request>(Request{path, path, -1, true, load}));
     return load;

@@ -34,7 +34,7 @@ public:
     std::shared_ptr<SceneLoad> LoadAsync(int buildIndex);
     std::shared_ptr<SceneLoad> LoadAsync(std::string_view name);
     /// Asks for a scene document outside the build list (tools, `--scene-file`).
-    std::shared_ptr<SceneLoad> LoadFileAsync(std::string path);
+    std::shared_ptr<SceneLoad> LoadFileAsync(const std::string& path);
 
     Scene& ActiveScene() const { return *active_; }
     int ActiveBuildIndex() const;

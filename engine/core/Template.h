@@ -4,10 +4,10 @@
 // and checked in full before any of it comes to life.
 #include <filesystem>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/Asset.h"
+#include "engine/core/JsonFwd.h"
 
 namespace bw {
 
@@ -16,7 +16,7 @@ class AssetStore;
 class Template : public Asset {
 public:
     /// The document's root object description.
-    const nlohmann::json& Root() const { return root_; }
+    const Json& Root() const { return *root_; }
     const std::string& SourceName() const { return sourceName_; }
 
     static std::shared_ptr<Template> LoadAsset(AssetStore& store, const std::filesystem::path& file, std::string& error);
@@ -24,7 +24,7 @@ public:
     static std::shared_ptr<Template> FromText(std::string_view text, std::string sourceName, std::string& error);
 
 private:
-    nlohmann::json root_;
+    std::shared_ptr<const Json> root_;  // held by pointer: this header needs only the declaration
     std::string sourceName_;
 };
 

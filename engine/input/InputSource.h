@@ -1,5 +1,5 @@
 #pragma once
-// The backend that feeds raw input: the window (later), or a script in tests and autoplay.
+// The backend that feeds raw input: the window's SDL devices, or a script in tests and autoplay.
 #include <vector>
 
 #include "engine/input/InputEvent.h"

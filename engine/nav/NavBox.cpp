@@ -1,5 +1,7 @@
 #include "engine/nav/NavBox.h"
 
+#include <nlohmann/json.hpp>
+
 namespace bw {
 
 std::string FieldCodec<NavBox>::Read(const Json& j, NavBox& out, DocumentReader& reader) {

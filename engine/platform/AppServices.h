@@ -22,7 +22,7 @@ struct ScreenResolution {
 /// Owned by the engine as a system, so game code reaches it with engine.GetSystem<AppServices>().
 class AppServices : public EngineSystem {
 public:
-    virtual ~AppServices() = default;
+    ~AppServices() override = default;
 
     /// Opens a web or app-store address with the system's handler, without waiting. An address the
     /// AddressPolicy refuses is logged as a warning and nothing happens.

@@ -11,6 +11,7 @@
 #include "engine/vehicle/AiDriver.h"
 #include "engine/vehicle/AiWaypointPath.h"
 #include "engine/vehicle/VehicleController.h"
+#include "game/app/CarStateHash.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/LevelComplete.h"
 #include "game/menus/RateusPopup.h"
@@ -129,6 +130,9 @@ void Autoplay::Complete(GameManager& game) {
         Log::Info("autoplay: completed " + LevelName(game) + " after " + std::to_string(frames) + " frames" +
                   place + ", car at " +
                   Exact(game.carControl ? game.carControl->transform().Position() : Vec3{}));
+        if (game.carControl)
+            Log::Info("autoplay: final state of " + LevelName(game) + ": " + std::to_string(frames) + " frames, hash " +
+                      CarStateHash::Text(CarStateHash::Of(game.carControl->object(), frames)));
         return;
     }
     // The panel credits the level's coins and wires its buttons at its first frame, the frame after it

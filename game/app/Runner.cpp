@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/core/AssetRoot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppServices.h"
@@ -73,10 +74,17 @@ bool StartFirstScene(Engine& engine, const CommandLine& cl) {
 }  // namespace
 
 int Runner::Run() {
+    std::vector<std::filesystem::path> tried;
+    const std::optional<std::filesystem::path> assets = AssetRoot::Find(&tried);
+    if (!assets) {
+        Log::Error(AssetRoot::NotFoundMessage(tried));
+        return 1;
+    }
+    Log::Info("assets in " + assets->string());
     RegisterEngineBehaviours();
     RegisterGameBehaviours();
     std::unique_ptr<Backends> backends;  // declared first: the engine's systems use the devices until it is gone
-    Engine engine;
+    Engine engine(EngineSettings{*assets});
     backends = Backends::Open(engine, commandLine_);
     AppServices& services = backends->Services();
     OpenDataFolder(engine, commandLine_.dataDir);

@@ -1,5 +1,7 @@
 #include "game/audio/Sound.h"
 
+#include <nlohmann/json.hpp>
+
 namespace bw {
 
 namespace {

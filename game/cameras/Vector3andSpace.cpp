@@ -1,5 +1,7 @@
 #include "game/cameras/Vector3andSpace.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Transform.h"
 
 namespace bw::game {

@@ -1,5 +1,7 @@
 #include "game/cutscenes/CinematicCameraPath.h"
 
+#include <nlohmann/json.hpp>
+
 namespace bw {
 
 std::string FieldCodec<game::CinematicCameraPath>::Read(const Json& j, game::CinematicCameraPath& out,

@@ -22,18 +22,7 @@ namespace bw {
 template <>
 struct FieldCodec<game::AdsList> {
     static std::string TypeName() { return "AdsList"; }
-    static std::string Read(const Json& j, game::AdsList& out, DocumentReader& reader) {
-        if (!j.is_object()) return "expected {\"adName\", \"adImage\", \"adlink\"}";
-        for (const auto& [key, value] : j.items()) {
-            std::string error = key == "adName" ? FieldCodec<std::string>::Read(value, out.adName, reader)
-                                : key == "adImage"
-                                    ? FieldCodec<std::shared_ptr<Texture>>::Read(value, out.adImage, reader)
-                                : key == "adlink" ? FieldCodec<std::string>::Read(value, out.adlink, reader)
-                                                  : "unknown key \"" + key + "\"";
-            if (!error.empty()) return key + ": " + error;
-        }
-        return {};
-    }
+    static std::string Read(const Json& j, game::AdsList& out, DocumentReader& reader);
 };
 
 }  // namespace bw

@@ -30,32 +30,38 @@ constexpr std::string_view kDifficultyLevel = "gamedifficulty";
 
 }  // namespace
 
+const std::vector<SavedKey<GameData>>& GameData::SavedKeys() {
+    static const std::vector<SavedKey<GameData>> keys = {
+        Saved(kSimpleStuntLvlNo, &GameData::simpleStuntLvlNo, &GameData::SimpleStuntLvlNo, 0),
+        Saved(kSimpleStuntUnlockLvl, &GameData::simpleStuntUnlockLvl, &GameData::SimpleStuntUnlockLvl, 0),
+        Saved(kGTStuntLvlNo, &GameData::gtStuntLvlNo, &GameData::GTStuntLvlNo, 0),
+        Saved(kGtStuntUnlockLvl, &GameData::gtStuntUnlockLvl, &GameData::GtStuntUnlockLvl, 0),
+        Saved(kMultiplayerLvlNo, &GameData::multiplayerLvlNo, &GameData::MultiplayerLvlNo, 0),
+        Saved(kMultiplayerUnlockLvl, &GameData::multiplayerUnlockLvl, &GameData::MultiplayerUnlockLvl, 0),
+        Saved(kParkingLvlNo, &GameData::parkingLvlNo, &GameData::ParkingLvlNo, 0),
+        Saved(kParkingUnlockLvl, &GameData::parkingUnlockLvl, &GameData::ParkingUnlockLvl, 0),
+        Saved(kGtModeUnlockedVideoAdCount, &GameData::gtModeUnlockedVideoAdCount, &GameData::GtModeUnlockedVideoAdCount, 0),
+        Saved(kMpModeUnlockedVideoAdCount, &GameData::mpModeUnlockedVideoAdCount, &GameData::MpModeUnlockedVideoAdCount, 0),
+        Saved(kParkingModeUnlockedVideoAdCount, &GameData::parkingModeUnlockedVideoAdCount, &GameData::ParkingModeUnlockedVideoAdCount, 0),
+        Saved(kMPCoin, &GameData::mpCoins, &GameData::MPCoin, 0),
+        Saved(kModernCoin, &GameData::moderncoin, &GameData::ModernCoin, 0),
+        Saved(kFirstimeOpen, &GameData::firstimeOpen, &GameData::FirstimeOpen, 0),
+        Saved(kLastFaildLvlRand, &GameData::lastFaildLvlRand, &GameData::LastFaildLvlRand, -1),
+        Saved(kRestartedlvlno, &GameData::restartedlvlno, &GameData::Restartedlvlno, -1),
+        Saved(kRatedThisGame, &GameData::ratedThisGame, &GameData::RatedThisGame, 0),
+        Saved(kMultiplayerMode, &GameData::multiplayerMode, &GameData::MultiplayerMode, MPModes::Frontline, MPModes::Domination),
+        Saved(kMultiplayerEnv, &GameData::multiplayerEnv, &GameData::MultiplayerEnv, MPEnvironment::Random, MPEnvironment::Eagelenest),
+        Saved(kGameMode, &GameData::gameMode, &GameData::GameMode, bw::game::GameMode::SimpleStuntMode, bw::game::GameMode::Parking),
+        Saved(kRandomselection, &GameData::randomselection, &GameData::Randomselection, false),
+        Saved(kHasfailedmatch, &GameData::hasfailedmatch, &GameData::Hasfailedmatch, false),
+        Saved(kShouldIncreaseDifficulty, &GameData::shouldIncreaseDifficulty, &GameData::ShouldIncreaseDifficulty, false),
+        Saved(kDifficultyLevel, &GameData::gamedifficulty, &GameData::DifficultyLevel, 0),
+    };
+    return keys;
+}
+
 void GameData::LoadGameData() {
-    simpleStuntLvlNo = saved.ReadInt(kSimpleStuntLvlNo, simpleStuntLvlNo);
-    simpleStuntUnlockLvl = saved.ReadInt(kSimpleStuntUnlockLvl, simpleStuntUnlockLvl);
-    gtStuntLvlNo = saved.ReadInt(kGTStuntLvlNo, gtStuntLvlNo);
-    gtStuntUnlockLvl = saved.ReadInt(kGtStuntUnlockLvl, gtStuntUnlockLvl);
-    multiplayerLvlNo = saved.ReadInt(kMultiplayerLvlNo, multiplayerLvlNo);
-    multiplayerUnlockLvl = saved.ReadInt(kMultiplayerUnlockLvl, multiplayerUnlockLvl);
-    parkingLvlNo = saved.ReadInt(kParkingLvlNo, parkingLvlNo);
-    parkingUnlockLvl = saved.ReadInt(kParkingUnlockLvl, parkingUnlockLvl);
-    gtModeUnlockedVideoAdCount = saved.ReadInt(kGtModeUnlockedVideoAdCount, gtModeUnlockedVideoAdCount);
-    mpModeUnlockedVideoAdCount = saved.ReadInt(kMpModeUnlockedVideoAdCount, mpModeUnlockedVideoAdCount);
-    parkingModeUnlockedVideoAdCount =
-        saved.ReadInt(kParkingModeUnlockedVideoAdCount, parkingModeUnlockedVideoAdCount);
-    mpCoins = saved.ReadInt(kMPCoin, mpCoins);
-    moderncoin = saved.ReadInt(kModernCoin, moderncoin);
-    firstimeOpen = saved.ReadInt(kFirstimeOpen, firstimeOpen);
-    lastFaildLvlRand = saved.ReadInt(kLastFaildLvlRand, lastFaildLvlRand);
-    restartedlvlno = saved.ReadInt(kRestartedlvlno, restartedlvlno);
-    ratedThisGame = saved.ReadInt(kRatedThisGame, ratedThisGame);
-    multiplayerMode = saved.ReadEnum(kMultiplayerMode, multiplayerMode, MPModes::Domination);
-    multiplayerEnv = saved.ReadEnum(kMultiplayerEnv, multiplayerEnv, MPEnvironment::Eagelenest);
-    gameMode = saved.ReadEnum(kGameMode, gameMode, bw::game::GameMode::Parking);
-    randomselection = saved.ReadBool(kRandomselection, randomselection);
-    hasfailedmatch = saved.ReadBool(kHasfailedmatch, hasfailedmatch);
-    shouldIncreaseDifficulty = saved.ReadBool(kShouldIncreaseDifficulty, shouldIncreaseDifficulty);
-    gamedifficulty = saved.ReadInt(kDifficultyLevel, gamedifficulty);
+    for (const SavedKey<GameData>& key : SavedKeys()) key.load(*this, saved);
 }
 
 void GameData::SimpleStuntLvlNo(int value) { saved.WriteInt(kSimpleStuntLvlNo, simpleStuntLvlNo = value); }

@@ -1,16 +1,24 @@
 #pragma once
 // Progress per game mode, coins, the chosen mode and counters. A property reads as Name() and writes
 // as Name(value); every write stores its key at once.
+#include <vector>
+
 #include "game/state/GameMode.h"
 #include "game/state/MPEnvironment.h"
 #include "game/state/MPModes.h"
+#include "game/state/SavedKey.h"
 #include "game/state/SavedValues.h"
 
 namespace bw::game {
 
 class GameData {
 public:
-    explicit GameData(Engine& engine) : saved(engine) {}
+    explicit GameData(Engine& engine) : saved(engine) {
+        for (const SavedKey<GameData>& key : SavedKeys()) key.reset(*this);
+    }
+
+    /// Every saved key of the record, in the order loading reads them.
+    static const std::vector<SavedKey<GameData>>& SavedKeys();
 
     /// Fills every field from the store; an absent key leaves the field's default.
     void LoadGameData();
@@ -74,30 +82,31 @@ public:
 private:
     SavedValues saved;
 
-    int simpleStuntLvlNo = 0;
-    int simpleStuntUnlockLvl = 0;
-    int gtStuntLvlNo = 0;
-    int gtStuntUnlockLvl = 0;
-    int multiplayerLvlNo = 0;
-    int multiplayerUnlockLvl = 0;
-    int parkingLvlNo = 0;
-    int parkingUnlockLvl = 0;
-    int gtModeUnlockedVideoAdCount = 0;
-    int mpModeUnlockedVideoAdCount = 0;
-    int parkingModeUnlockedVideoAdCount = 0;
-    int mpCoins = 0;
-    int moderncoin = 0;
-    int firstimeOpen = 0;
-    int lastFaildLvlRand = -1;  // -1: no level chosen at random yet
-    int restartedlvlno = -1;    // -1: no restart pending
-    int ratedThisGame = 0;      // 1 once the player gave 4 or 5 stars
-    MPModes multiplayerMode = MPModes::Frontline;
-    MPEnvironment multiplayerEnv = MPEnvironment::Random;
-    bw::game::GameMode gameMode = bw::game::GameMode::SimpleStuntMode;
-    bool randomselection = false;
-    bool hasfailedmatch = false;
-    bool shouldIncreaseDifficulty = false;
-    int gamedifficulty = 0;
+    // Saved fields: their keys and defaults are in the table, SavedKeys().
+    int simpleStuntLvlNo;
+    int simpleStuntUnlockLvl;
+    int gtStuntLvlNo;
+    int gtStuntUnlockLvl;
+    int multiplayerLvlNo;
+    int multiplayerUnlockLvl;
+    int parkingLvlNo;
+    int parkingUnlockLvl;
+    int gtModeUnlockedVideoAdCount;
+    int mpModeUnlockedVideoAdCount;
+    int parkingModeUnlockedVideoAdCount;
+    int mpCoins;
+    int moderncoin;
+    int firstimeOpen;
+    int lastFaildLvlRand;  // -1: no level chosen at random yet
+    int restartedlvlno;    // -1: no restart pending
+    int ratedThisGame;      // 1 once the player gave 4 or 5 stars
+    MPModes multiplayerMode;
+    MPEnvironment multiplayerEnv;
+    bw::game::GameMode gameMode;
+    bool randomselection;
+    bool hasfailedmatch;
+    bool shouldIncreaseDifficulty;
+    int gamedifficulty;
 };
 
 }  // namespace bw::game

@@ -19,18 +19,25 @@ constexpr int kMaximumXPPerLevel = 60;
 
 }  // namespace
 
+const std::vector<SavedKey<PlayerData>>& PlayerData::SavedKeys() {
+    static const std::vector<SavedKey<PlayerData>> keys = {
+        Saved(kPlayerName, &PlayerData::playerName, &PlayerData::PlayerName, std::string("DeathStriker")),
+        Saved(kPlayerLevel, &PlayerData::playerLevel, &PlayerData::PlayerLevel, 0),
+        Saved(kPlayerCurrentXP, &PlayerData::playerCurrentXP, &PlayerData::PlayerCurrentXP, 0),
+        Saved(kPlayerMaximumXP, &PlayerData::playerMaximumXP, &PlayerData::PlayerMaximumXP, 5000),
+        Saved(kInjectionAmo, &PlayerData::injectionAmo, &PlayerData::InjectionAmo, 0),
+        Saved(kAutofiremode, &PlayerData::autofiremode, &PlayerData::Autofiremode, true),
+        Saved(kMenuMusicVolume, &PlayerData::menumusicVolume, &PlayerData::MenuMusicVolume, 0.7f),
+        Saved(kGameplaymusicVolume, &PlayerData::gameplaymusicVolume, &PlayerData::GameplaymusicVolume, 0.078f),
+        Saved(kSfxVolume, &PlayerData::sfxVolume, &PlayerData::SfxVolume, -20.0f),
+        Saved(kSensitivity, &PlayerData::sensitivity, &PlayerData::Sensitivity, 1.7f),
+        Saved(kVoiceoverVolume, &PlayerData::voiceoverVolume, &PlayerData::VoiceoverVolume, 0.3f),
+    };
+    return keys;
+}
+
 void PlayerData::LoadPlayerData() {
-    playerName = saved.ReadString(kPlayerName, playerName);
-    playerLevel = saved.ReadInt(kPlayerLevel, playerLevel);
-    playerCurrentXP = saved.ReadInt(kPlayerCurrentXP, playerCurrentXP);
-    playerMaximumXP = saved.ReadInt(kPlayerMaximumXP, playerMaximumXP);
-    injectionAmo = saved.ReadInt(kInjectionAmo, injectionAmo);
-    autofiremode = saved.ReadBool(kAutofiremode, true);
-    menumusicVolume = saved.ReadFloat(kMenuMusicVolume, menumusicVolume);
-    gameplaymusicVolume = saved.ReadFloat(kGameplaymusicVolume, gameplaymusicVolume);
-    sfxVolume = saved.ReadFloat(kSfxVolume, sfxVolume);
-    sensitivity = saved.ReadFloat(kSensitivity, sensitivity);
-    voiceoverVolume = saved.ReadFloat(kVoiceoverVolume, voiceoverVolume);
+    for (const SavedKey<PlayerData>& key : SavedKeys()) key.load(*this, saved);
 }
 
 void PlayerData::PlayerName(std::string_view value) {

@@ -3,14 +3,21 @@
 // every write stores its key at once.
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "game/state/SavedKey.h"
 #include "game/state/SavedValues.h"
 
 namespace bw::game {
 
 class PlayerData {
 public:
-    explicit PlayerData(Engine& engine) : saved(engine) {}
+    explicit PlayerData(Engine& engine) : saved(engine) {
+        for (const SavedKey<PlayerData>& key : SavedKeys()) key.reset(*this);
+    }
+
+    /// Every saved key of the record, in the order loading reads them.
+    static const std::vector<SavedKey<PlayerData>>& SavedKeys();
 
     /// Fills every field from the store; an absent key leaves the field's default.
     void LoadPlayerData();
@@ -50,17 +57,18 @@ private:
 
     SavedValues saved;
 
-    std::string playerName = "DeathStriker";
-    int playerLevel = 0;
-    int playerCurrentXP = 0;
-    int playerMaximumXP = 5000;  // experience needed for the next level
-    int injectionAmo = 0;
-    bool autofiremode = true;
-    float menumusicVolume = 0.7f;
-    float gameplaymusicVolume = 0.078f;  // the background music's volume in a gameplay scene
-    float sfxVolume = -20.0f;            // dB, the player car's effects attenuation
-    float sensitivity = 1.7f;
-    float voiceoverVolume = 0.3f;
+    // Saved fields: their keys and defaults are in the table, SavedKeys().
+    std::string playerName;
+    int playerLevel;
+    int playerCurrentXP;
+    int playerMaximumXP;  // experience needed for the next level
+    int injectionAmo;
+    bool autofiremode;
+    float menumusicVolume;
+    float gameplaymusicVolume;  // the background music's volume in a gameplay scene
+    float sfxVolume;            // dB, the player car's effects attenuation
+    float sensitivity;
+    float voiceoverVolume;
 };
 
 }  // namespace bw::game

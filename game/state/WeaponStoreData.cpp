@@ -18,28 +18,35 @@ constexpr int kSlotCount = 4;
 
 std::string PurchaseKey(int carId) { return std::to_string(carId); }
 
+// Only the step past the last slot wraps; smaller values, 0 and negatives too, pass unchanged.
+int WrapSlot(int slot) { return slot > kSlotCount ? 1 : slot; }
+
 }  // namespace
 
+const std::vector<SavedKey<WeaponStoreData>>& WeaponStoreData::SavedKeys() {
+    static const std::vector<SavedKey<WeaponStoreData>> keys = {
+        Saved(kSelectedItem1, &WeaponStoreData::selectedItem1, &WeaponStoreData::SelectedItem1, 0),
+        Saved(kSelectedItem2, &WeaponStoreData::selectedItem2, &WeaponStoreData::SelectedItem2, 1),
+        Saved(kSelectedItem3, &WeaponStoreData::selectedItem3, &WeaponStoreData::SelectedItem3, 2),
+        Saved(kSelectedItem4, &WeaponStoreData::selectedItem4, &WeaponStoreData::SelectedItem4, 3),
+        // Read back too, so the garage resumes at the slot the player left it on.
+        Saved(kLastUsedSlot, &WeaponStoreData::lastUsedSlot, &WeaponStoreData::LastUsedSlot, 4, 0, WrapSlot),
+        Saved(kTrialWeapon, &WeaponStoreData::trialWeapon, &WeaponStoreData::TrialWeapon, -1),
+        Saved(kSecondaryWeapon, &WeaponStoreData::secondaryWeapon, &WeaponStoreData::SecondaryWeapon, 6),
+        Saved(kGrenadeAmount, &WeaponStoreData::grenadeAmount, &WeaponStoreData::GrenadeAmount, 3),
+    };
+    return keys;
+}
+
 void WeaponStoreData::LoadWeaponStoreData() {
-    selectedItem1 = saved.ReadInt(kSelectedItem1, selectedItem1);
-    selectedItem2 = saved.ReadInt(kSelectedItem2, selectedItem2);
-    selectedItem3 = saved.ReadInt(kSelectedItem3, selectedItem3);
-    selectedItem4 = saved.ReadInt(kSelectedItem4, selectedItem4);
-    // Read back so the garage resumes at the slot the player left it on.
-    lastUsedSlot = saved.ReadInt(kLastUsedSlot, lastUsedSlot);
-    trialWeapon = saved.ReadInt(kTrialWeapon, trialWeapon);
-    secondaryWeapon = saved.ReadInt(kSecondaryWeapon, secondaryWeapon);
-    grenadeAmount = saved.ReadInt(kGrenadeAmount, grenadeAmount);
+    for (const SavedKey<WeaponStoreData>& key : SavedKeys()) key.load(*this, saved);
 }
 
 void WeaponStoreData::SelectedItem1(int value) { saved.WriteInt(kSelectedItem1, selectedItem1 = value); }
 void WeaponStoreData::SelectedItem2(int value) { saved.WriteInt(kSelectedItem2, selectedItem2 = value); }
 void WeaponStoreData::SelectedItem3(int value) { saved.WriteInt(kSelectedItem3, selectedItem3 = value); }
 void WeaponStoreData::SelectedItem4(int value) { saved.WriteInt(kSelectedItem4, selectedItem4 = value); }
-void WeaponStoreData::LastUsedSlot(int value) {
-    // Only the step past the last slot wraps; smaller values, 0 and negatives too, pass unchanged.
-    saved.WriteInt(kLastUsedSlot, lastUsedSlot = value > kSlotCount ? 1 : value);
-}
+void WeaponStoreData::LastUsedSlot(int value) { saved.WriteInt(kLastUsedSlot, lastUsedSlot = WrapSlot(value)); }
 void WeaponStoreData::TrialWeapon(int value) { saved.WriteInt(kTrialWeapon, trialWeapon = value); }
 void WeaponStoreData::SecondaryWeapon(int value) { saved.WriteInt(kSecondaryWeapon, secondaryWeapon = value); }
 void WeaponStoreData::GrenadeAmount(int value) { saved.WriteInt(kGrenadeAmount, grenadeAmount = value); }

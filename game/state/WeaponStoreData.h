@@ -2,14 +2,21 @@
 // The garage: the car ids in the four slots, the current slot and the per-car purchase states.
 // A property reads as Name() and writes as Name(value); every write stores its key at once.
 #include <map>
+#include <vector>
 
+#include "game/state/SavedKey.h"
 #include "game/state/SavedValues.h"
 
 namespace bw::game {
 
 class WeaponStoreData {
 public:
-    explicit WeaponStoreData(Engine& engine) : saved(engine) {}
+    explicit WeaponStoreData(Engine& engine) : saved(engine) {
+        for (const SavedKey<WeaponStoreData>& key : SavedKeys()) key.reset(*this);
+    }
+
+    /// Every saved key of the record, in the order loading reads them.
+    static const std::vector<SavedKey<WeaponStoreData>>& SavedKeys();
 
     /// Fills every field from the store, the current slot included; an absent key leaves the default.
     void LoadWeaponStoreData();
@@ -46,14 +53,15 @@ private:
 
     SavedValues saved;
 
-    int selectedItem1 = 0;  // car ids, indices into the gameplay scene's car list
-    int selectedItem2 = 1;
-    int selectedItem3 = 2;
-    int selectedItem4 = 3;
-    int lastUsedSlot = 4;
-    int trialWeapon = -1;
-    int secondaryWeapon = 6;
-    int grenadeAmount = 3;
+    // Saved fields: their keys and defaults are in the table, SavedKeys().
+    int selectedItem1;  // car ids, indices into the gameplay scene's car list
+    int selectedItem2;
+    int selectedItem3;
+    int selectedItem4;
+    int lastUsedSlot;
+    int trialWeapon;
+    int secondaryWeapon;
+    int grenadeAmount;
     std::map<int, bool> weaponPurchaseStatus;
 };
 

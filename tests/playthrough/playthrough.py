@@ -4,6 +4,9 @@
   playthrough.py GAME ASSETS --mode M     every level of mode M in a row, from the first, each one
                                           boarded through the driver line-up
   playthrough.py GAME ASSETS --twice M L  level L of mode M twice: the same frames and car position
+  playthrough.py GAME ASSETS --golden FILE [--update]
+                                          the level FILE names ends in the frames and car state hash
+                                          committed there (--update writes what the game makes now)
 
 A level the autoplay cannot finish within its time is a content bug: fix the level or its route.
 Only the Python standard library is used.
@@ -24,6 +27,7 @@ UNLOCKED_KEYS = {0: "campunlocklvl", 1: " survUnlockLvl", 2: "multiplayerunlocke
 FRAMES_PER_SECOND = 60
 LEVEL_SECONDS = 150  # simulated seconds a level may take
 BOARDED = re.compile(r"autoplay: boarded mode (\d+) level (\d+) after")
+FINAL_STATE = re.compile(r"autoplay: final state of mode (\d+) level (\d+): (\d+) frames, hash ([0-9a-f]{16})")
 COMPLETED = re.compile(r"autoplay: completed mode (\d+) level (\d+) after (\d+) frames(?:, in place \d+ of \d+)?, car at (\(.*\))")
 
 
@@ -108,19 +112,47 @@ def play_twice(game, assets, mode, level):
     return [] if runs[0] == runs[1] else ["the two runs differ"]
 
 
+def check_golden(game, assets, path, update):
+    with open(path, encoding="utf-8") as f:
+        golden = json.load(f)
+    mode, level = golden["mode"], golden["level"]
+    code, log, _ = autoplay(game, assets, mode, level, 1)
+    final = FINAL_STATE.search(log)
+    if code != 0 or not final:
+        return [f"mode {mode} level {level} was not completed (exit code {code})"]
+    frames, state = int(final[3]), final[4]
+    print(f"mode {mode} level {level}: {frames} frames, hash {state}; committed: {golden['frames']} frames, "
+          f"hash {golden['hash']}")
+    if update:
+        golden.update(frames=frames, hash=state)
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump(golden, f, indent=2)
+            f.write("\n")
+        print(f"wrote {path}: commit it with the change that moved it, saying why")
+        return []
+    if (frames, state) != (golden["frames"], golden["hash"]):
+        return [f"the level now ends after {frames} frames with hash {state}, not as committed in {path}; if the "
+                "change meant to move it, run scripts/update-golden and say why in the commit (docs/determinism.md)"]
+    return []
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("game")
     parser.add_argument("assets")
     parser.add_argument("--mode", type=int, choices=sorted(LEVEL_LISTS))
     parser.add_argument("--twice", type=int, nargs=2, metavar=("MODE", "LEVEL"))
+    parser.add_argument("--golden", metavar="FILE")
+    parser.add_argument("--update", action="store_true", help="with --golden: write the result into FILE")
     args = parser.parse_args()
-    if args.twice:
+    if args.golden:
+        problems = check_golden(args.game, args.assets, args.golden, args.update)
+    elif args.twice:
         problems = play_twice(args.game, args.assets, *args.twice)
     elif args.mode is not None:
         problems = play_mode(args.game, args.assets, args.mode)
     else:
-        parser.error("give --mode or --twice")
+        parser.error("give --mode, --twice or --golden")
     for problem in problems:
         print("playthrough: " + problem, file=sys.stderr)
     if problems:

@@ -7,10 +7,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/store/SqliteStore.h"
 #include "game/app/Runner.h"
+#include "tests/support/CheckoutAssets.h"
 
 namespace bw::game {
 namespace {
@@ -53,6 +53,14 @@ TEST_F(RunnerTest, BenchFramesDrawsThatManyFramesAndPrintsTheirTimes) {
     EXPECT_NE(printed.find(" ms, p99 "), std::string::npos) << printed;
 }
 
+TEST_F(RunnerTest, WithoutAnAssetsFolderItStopsNamingThePlacesItLookedIn) {
+    const std::string saved = std::getenv("BREAKWATER_ASSETS") ? std::getenv("BREAKWATER_ASSETS") : "";
+    setenv("BREAKWATER_ASSETS", dataDir.c_str(), 1);  // a folder without scenes/
+    EXPECT_NE(Runner(commandLine).Run(), 0);
+    EXPECT_TRUE(log.Contains("no assets folder with scenes/ found; looked in: " + dataDir.string()));
+    saved.empty() ? unsetenv("BREAKWATER_ASSETS") : setenv("BREAKWATER_ASSETS", saved.c_str(), 1);
+}
+
 TEST_F(RunnerTest, StopsAfterSimulatedSecondsAndKeepsItsStoreInTheDataFolder) {
     commandLine.seconds = 2.0;
     EXPECT_EQ(Runner(commandLine).Run(), 0);
@@ -88,7 +96,7 @@ TEST_F(RunnerTest, StartsTheGameplaySceneOnTheStoredLevelWithTheLaunchsLongLived
 }
 
 TEST_F(RunnerTest, PastTheModesLastLevelADrawnLevelIsPlayedAndStored) {
-    const auto levels = nlohmann::json::parse(ReadFile(AssetStore::DefaultRoot() / "levels/simple-stunt.json"));
+    const auto levels = nlohmann::json::parse(ReadFile(bw::test::CheckoutAssets() / "levels/simple-stunt.json"));
     const int count = int(levels["levels"].size());
     commandLine.sceneIndex = 2;
     commandLine.mode = 0;

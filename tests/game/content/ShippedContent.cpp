@@ -2,15 +2,15 @@
 
 #include <fstream>
 
-#include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "game/app/RegisterBehaviours.h"
+#include "tests/support/CheckoutAssets.h"
 
 namespace bw::game::test {
 
 nlohmann::json ReadShipped(const std::string& path) {
-    std::ifstream in(AssetStore::DefaultRoot() / path);
+    std::ifstream in(bw::test::CheckoutAssets() / path);
     return nlohmann::json::parse(in, nullptr, false);
 }
 
@@ -32,6 +32,10 @@ std::vector<ShippedLevel> AllShippedLevels() {
     return levels;
 }
 
+void ExpectCasesFound(size_t count, const char* table) {
+    EXPECT_GT(count, 0u) << table << ": no cases in " << bw::test::CheckoutAssets();
+}
+
 void PrintTo(const ShippedLevel& level, std::ostream* out) {
     *out << level.list << " #" << level.number + 1 << " (" << level.path << ")";
 }
@@ -45,7 +49,7 @@ std::string LevelLabel(const ShippedLevel& level) {
     return mode + "_" + (number.size() < 2 ? "0" : "") + number;
 }
 
-ContentTest::ContentTest() : engine(EngineSettings{AssetStore::DefaultRoot()}) {
+ContentTest::ContentTest() : engine(EngineSettings{bw::test::CheckoutAssets()}) {
     RegisterEngineBehaviours();
     RegisterGameBehaviours();
 }

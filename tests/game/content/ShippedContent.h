@@ -38,6 +38,10 @@ struct ShippedLevel {
     std::string path;  // the template
 };
 std::vector<ShippedLevel> AllShippedLevels();
+/// A case table made from the shipped content must not come out empty: a suite with no cases is
+/// listed as one placeholder that passes, and the content would go untested.
+void ExpectCasesFound(size_t count, const char* table);
+
 /// "levels/gt-stunt.json #3 (templates/levels/gt-stunt/03.json)" in a test's messages.
 void PrintTo(const ShippedLevel& level, std::ostream* out);
 /// "gt_stunt_03" for a test's name.

@@ -271,6 +271,11 @@ std::vector<ShippedLevel> ParkingLevels() {
     return parking;
 }
 
+TEST(ShippedLevelCases, AreFound) {
+    ExpectCasesFound(AllShippedLevels().size(), "every level");
+    ExpectCasesFound(ParkingLevels().size(), "every parking level");
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLevel, ShippedLevelCopy, ::testing::ValuesIn(AllShippedLevels()),
                          [](const auto& info) { return LevelLabel(info.param); });
 INSTANTIATE_TEST_SUITE_P(EveryParkingLevel, ShippedParkingLevel, ::testing::ValuesIn(ParkingLevels()),

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/AssetStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiRect.h"
 #include "tests/game/content/ShippedGameplay.h"
+#include "tests/support/CheckoutAssets.h"
 
 namespace bw::game::test {
 namespace {
@@ -32,7 +32,7 @@ void PrintTo(const SceneOnScreen& c, std::ostream* out) {
 
 std::vector<SceneOnScreen> ScenesWithAnInterface() {
     std::vector<std::string> scenes;
-    for (const auto& entry : std::filesystem::directory_iterator(AssetStore::DefaultRoot() / "scenes")) {
+    for (const auto& entry : std::filesystem::directory_iterator(bw::test::CheckoutAssets() / "scenes")) {
         std::ifstream in(entry.path());
         const std::string text{std::istreambuf_iterator<char>(in), {}};
         const std::string name = entry.path().filename().string();
@@ -78,7 +78,7 @@ protected:
 
 TEST_P(ShippedScenePresses, EveryButtonShownTakesAPressAtItsCentre) {
     ui.SetScreenSize(GetParam().pixels);
-    const std::filesystem::path scene = AssetStore::DefaultRoot() / "scenes" / GetParam().scene;
+    const std::filesystem::path scene = bw::test::CheckoutAssets() / "scenes" / GetParam().scene;
     ASSERT_FALSE(engine.scenes().LoadFileAsync(scene.string())->failed);
     engine.RunFor(0.5);
     std::vector<SceneObject*> canvases;

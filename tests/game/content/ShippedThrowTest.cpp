@@ -168,6 +168,11 @@ TEST_P(ShippedFinishLaunch, HopsThePlayersCarOntoTheEndPlatformShortOfTheFinish)
     }
 }
 
+TEST(ShippedThrowCases, AreFound) {
+    ExpectCasesFound(LevelsWith("FlipTrigger").size(), "levels with a flip ramp");
+    ExpectCasesFound(LevelsWith("MoveTowardPositionTrigger").size(), "levels with a finish launch");
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLevelWithAFlipRamp, ShippedFlipRamp,
                          ::testing::ValuesIn(LevelsWith("FlipTrigger")),
                          [](const auto& info) { return LevelLabel(info.param); });

@@ -9,7 +9,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RegisterAudioBehaviours.h"
-#include "engine/core/AssetStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -20,6 +19,7 @@
 #include "game/audio/RegisterAudioManagerBehaviours.h"
 #include "game/effects/RegisterEffectsBehaviours.h"
 #include "tests/support/AssetFolder.h"
+#include "tests/support/CheckoutAssets.h"
 
 namespace bw::game::test {
 
@@ -48,7 +48,7 @@ protected:
     AudioSource& FlashSoundRegistry() {
         const std::filesystem::path clip = "sounds/flash.wav";
         std::filesystem::create_directories(assets.Root() / clip.parent_path());
-        std::filesystem::copy_file(AssetStore::DefaultRoot() / clip, assets.Root() / clip);
+        std::filesystem::copy_file(bw::test::CheckoutAssets() / clip, assets.Root() / clip);
         SceneObject& registry = Spawn(R"({"object": {"name": "Registry", "components": [
             {"type": "AudioManager", "fields": {"sounds": [
                 {"audioname": "flash", "source": "flash", "clip": "sounds/flash.wav"}]}}],

@@ -1,4 +1,5 @@
-// Every saved field in one table: its key, its value when the key is absent, and what its setter writes.
+// Every saved key, walked from the records' own tables: its default while absent, what its setter
+// stores, and loading it back. Only the key names are written out here, as saved games hold them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,161 +11,157 @@
 namespace bw::game::test {
 namespace {
 
-// Bools appear as the integers 1 and 0, enumerations as their integer value, as the store holds them.
-struct KeyCase {
-    const char* key;
-    StoreValue absent;  // the field's value when the key is absent
-    StoreValue sample;  // a non-default value: set through the setter, expected under the key as is
-    StoreValue (*get)(DataManager&);
-    void (*set)(DataManager&, const StoreValue&);
-    bool isBool = false;
-};
+// Renaming or dropping one of these loses the player's value from every existing save; a new key
+// is added here with its record's row.
+const std::vector<std::string> kKeysInSavedGames = {"camplvlvno",
+                                                    "campunlocklvl",
+                                                    "surlvlno",
+                                                    " survUnlockLvl",
+                                                    "multiplayerlvlno",
+                                                    "multiplayerunlockedlevel",
+                                                    "parkinglvlno",
+                                                    "parkingunlockedlevel",
+                                                    "gtmoderewardadcount",
+                                                    "mpmoderewardadcount",
+                                                    "parkingmoderewardadcount",
+                                                    "mpCoins",
+                                                    "moderncoin",
+                                                    "firstimeOpen",
+                                                    "lastFaildLvlRand",
+                                                    "levelRestartNo",
+                                                    "ratedthisgame",
+                                                    "multiplayerMode",
+                                                    "multiplayerEnv",
+                                                    "gameMode",
+                                                    "randomselection",
+                                                    "hasfailedmatch",
+                                                    "shouldIncreaseDifficulty",
+                                                    "gamedifficulty",
+                                                    "playerName",
+                                                    "playerLevel",
+                                                    "playerCurrentXP",
+                                                    "playerMaximumXP",
+                                                    "AMOinjectionAmo",
+                                                    "autofiremode",
+                                                    "menumusicVolume",
+                                                    "gameplaymusicVolume",
+                                                    "sfxVolume",
+                                                    "sensitivity",
+                                                    "voiceoverVolume",
+                                                    "selectedItem1",
+                                                    "selectedItem2",
+                                                    "selectedItem3",
+                                                    "selectedItem4",
+                                                    "lastusedslot",
+                                                    "trialWeapon",
+                                                    "secondaryWeapon",
+                                                    "grenadeAmount"};
 
-int AsInt(const StoreValue& v) { return std::get<int>(v); }
-float AsFloat(const StoreValue& v) { return std::get<float>(v); }
-
-// Each row names its property once; these write the getter and setter around it.
-#define BW_INT(key, absent, sample, record, property)                                              \
-    KeyCase{key, StoreValue{absent}, StoreValue{sample},                                           \
-            [](DataManager& m) { return StoreValue{static_cast<int>(m.record.property())}; },      \
-            [](DataManager& m, const StoreValue& v) { m.record.property(AsInt(v)); }}
-#define BW_BOOL(key, absent, record, property)                                                     \
-    KeyCase{key, StoreValue{absent ? 1 : 0}, StoreValue{absent ? 0 : 1},                           \
-            [](DataManager& m) { return StoreValue{m.record.property() ? 1 : 0}; },                \
-            [](DataManager& m, const StoreValue& v) { m.record.property(AsInt(v) > 0); }, true}
-#define BW_FLOAT(key, absent, sample, record, property)                                            \
-    KeyCase{key, StoreValue{absent}, StoreValue{sample},                                           \
-            [](DataManager& m) { return StoreValue{m.record.property()}; },                        \
-            [](DataManager& m, const StoreValue& v) { m.record.property(AsFloat(v)); }}
-#define BW_ENUM(key, sample, record, property, Enum)                                               \
-    KeyCase{key, StoreValue{0}, StoreValue{sample},                                                \
-            [](DataManager& m) { return StoreValue{static_cast<int>(m.record.property())}; },      \
-            [](DataManager& m, const StoreValue& v) { m.record.property(static_cast<Enum>(AsInt(v))); }}
-
-const std::vector<KeyCase>& Keys() {
-    static const std::vector<KeyCase> keys = {
-        BW_INT("camplvlvno", 0, 3, gameData, SimpleStuntLvlNo),
-        BW_INT("campunlocklvl", 0, 4, gameData, SimpleStuntUnlockLvl),
-        BW_INT("surlvlno", 0, 5, gameData, GTStuntLvlNo),
-        BW_INT(" survUnlockLvl", 0, 6, gameData, GtStuntUnlockLvl),
-        BW_INT("multiplayerlvlno", 0, 7, gameData, MultiplayerLvlNo),
-        BW_INT("multiplayerunlockedlevel", 0, 8, gameData, MultiplayerUnlockLvl),
-        BW_INT("parkinglvlno", 0, 9, gameData, ParkingLvlNo),
-        BW_INT("parkingunlockedlevel", 0, 10, gameData, ParkingUnlockLvl),
-        BW_INT("gtmoderewardadcount", 0, 2, gameData, GtModeUnlockedVideoAdCount),
-        BW_INT("mpmoderewardadcount", 0, 1, gameData, MpModeUnlockedVideoAdCount),
-        BW_INT("parkingmoderewardadcount", 0, 2, gameData, ParkingModeUnlockedVideoAdCount),
-        BW_INT("mpCoins", 0, -40, gameData, MPCoin),
-        BW_INT("moderncoin", 0, 12, gameData, ModernCoin),
-        BW_INT("firstimeOpen", 0, 1, gameData, FirstimeOpen),
-        BW_INT("lastFaildLvlRand", -1, 13, gameData, LastFaildLvlRand),
-        BW_INT("levelRestartNo", -1, 14, gameData, Restartedlvlno),
-        BW_INT("ratedthisgame", 0, 1, gameData, RatedThisGame),
-        BW_ENUM("multiplayerMode", 3, gameData, MultiplayerMode, MPModes),
-        BW_ENUM("multiplayerEnv", 2, gameData, MultiplayerEnv, MPEnvironment),
-        BW_ENUM("gameMode", 3, gameData, GameMode, GameMode),
-        BW_BOOL("randomselection", false, gameData, Randomselection),
-        BW_BOOL("hasfailedmatch", false, gameData, Hasfailedmatch),
-        BW_BOOL("shouldIncreaseDifficulty", false, gameData, ShouldIncreaseDifficulty),
-        BW_INT("gamedifficulty", 0, 2, gameData, DifficultyLevel),
-
-        KeyCase{"playerName", StoreValue{std::string("DeathStriker")}, StoreValue{std::string("Nemo")},
-                [](DataManager& m) { return StoreValue{m.playerData.PlayerName()}; },
-                [](DataManager& m, const StoreValue& v) { m.playerData.PlayerName(std::get<std::string>(v)); }},
-        BW_INT("playerLevel", 0, 3, playerData, PlayerLevel),
-        BW_INT("playerCurrentXP", 0, 250, playerData, PlayerCurrentXP),
-        BW_INT("playerMaximumXP", 5000, 6000, playerData, PlayerMaximumXP),
-        BW_INT("AMOinjectionAmo", 0, 4, playerData, InjectionAmo),
-        BW_BOOL("autofiremode", true, playerData, Autofiremode),
-        BW_FLOAT("menumusicVolume", 0.7f, 0.25f, playerData, MenuMusicVolume),
-        BW_FLOAT("gameplaymusicVolume", 0.078f, 0.5f, playerData, GameplaymusicVolume),
-        BW_FLOAT("sfxVolume", -20.0f, -6.5f, playerData, SfxVolume),
-        BW_FLOAT("sensitivity", 1.7f, 2.25f, playerData, Sensitivity),
-        BW_FLOAT("voiceoverVolume", 0.3f, 0.9f, playerData, VoiceoverVolume),
-
-        BW_INT("selectedItem1", 0, 11, weaponStoreData, SelectedItem1),
-        BW_INT("selectedItem2", 1, 12, weaponStoreData, SelectedItem2),
-        BW_INT("selectedItem3", 2, 13, weaponStoreData, SelectedItem3),
-        BW_INT("selectedItem4", 3, 14, weaponStoreData, SelectedItem4),
-        BW_INT("lastusedslot", 4, 2, weaponStoreData, LastUsedSlot),
-        BW_INT("trialWeapon", -1, 5, weaponStoreData, TrialWeapon),
-        BW_INT("secondaryWeapon", 6, 8, weaponStoreData, SecondaryWeapon),
-        BW_INT("grenadeAmount", 3, 1, weaponStoreData, GrenadeAmount),
-    };
-    return keys;
+// A value of the key's type other than its default (enumerations: 1 or 0, both values of each).
+StoreValue Sample(const StoreValue& defaultValue, const std::string& type) {
+    if (type == "float") return std::get<float>(defaultValue) + 0.5f;
+    if (type == "text") return std::get<std::string>(defaultValue) + " II";
+    const int value = std::get<int>(defaultValue);
+    if (type == "bool" || type == "enum") return value == 0 ? 1 : 0;
+    return value + 7;
 }
-
-#undef BW_INT
-#undef BW_BOOL
-#undef BW_FLOAT
-#undef BW_ENUM
 
 // The entry under `key` has exactly the type and value of `expected`.
-void ExpectStored(const KeyValueStore& store, const char* key, const StoreValue& expected) {
+void ExpectStored(const KeyValueStore& store, std::string_view key, const StoreValue& expected) {
     ASSERT_TRUE(store.HasKey(key));
-    std::visit([&](const auto& v) {
-        using V = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<V, int>) {
-            EXPECT_EQ(store.GetInt(key, v + 1), v);
-        } else if constexpr (std::is_same_v<V, float>) {
-            EXPECT_EQ(store.GetFloat(key, v + 1), v);
-        } else {
-            EXPECT_EQ(store.GetString(key, v + "?"), v);
+    std::visit(
+        [&](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, int>) {
+                EXPECT_EQ(store.GetInt(key, v + 1), v);
+            } else if constexpr (std::is_same_v<V, float>) {
+                EXPECT_EQ(store.GetFloat(key, v + 1), v);
+            } else {
+                EXPECT_EQ(store.GetString(key, v + "?"), v);
+            }
+        },
+        expected);
+}
+
+void Put(KeyValueStore& store, std::string_view key, const StoreValue& value) {
+    std::visit(
+        [&](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, int>)
+                store.SetInt(key, v);
+            else if constexpr (std::is_same_v<V, float>)
+                store.SetFloat(key, v);
+            else
+                store.SetString(key, v);
+        },
+        value);
+}
+
+class SavedKeysTest : public StateFixture {
+protected:
+    /// Calls `check(record, key)` for every key of the three records of `data`.
+    template <class Check>
+    void ForEachKey(DataManager& data, Check check) {
+        Walk(data.gameData, check);
+        Walk(data.playerData, check);
+        Walk(data.weaponStoreData, check);
+    }
+
+private:
+    template <class Record, class Check>
+    void Walk(Record& record, Check check) {
+        for (const SavedKey<Record>& key : Record::SavedKeys()) {
+            SCOPED_TRACE("'" + std::string(key.name) + "'");
+            check(record, key);
         }
-    }, expected);
-}
+    }
+};
 
-void Put(KeyValueStore& store, const char* key, const StoreValue& value) {
-    std::visit([&](const auto& v) {
-        using V = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<V, int>) store.SetInt(key, v);
-        else if constexpr (std::is_same_v<V, float>) store.SetFloat(key, v);
-        else store.SetString(key, v);
-    }, value);
+TEST_F(SavedKeysTest, TheTablesHoldExactlyTheKeysSavedGamesHold) {
+    std::vector<std::string> names;
+    ForEachKey(CreateDataManager(), [&](auto&, const auto& key) { names.emplace_back(key.name); });
+    EXPECT_EQ(names, kKeysInSavedGames);
 }
-
-using SavedKeysTest = StateFixture;
 
 TEST_F(SavedKeysTest, AbsentKeysGiveTheDefaultsAndLoadingWritesNothing) {
-    DataManager& data = CreateDataManager();
-    for (const KeyCase& c : Keys()) {
-        SCOPED_TRACE(c.key);
-        EXPECT_EQ(c.get(data), c.absent);
-        EXPECT_FALSE(store().HasKey(c.key));
-    }
+    ForEachKey(CreateDataManager(), [&](auto& record, const auto& key) {
+        EXPECT_EQ(key.get(record), key.defaultValue);
+        EXPECT_FALSE(store().HasKey(key.name));
+    });
 }
 
-TEST_F(SavedKeysTest, EverySetterWritesItsKeyAtOnce) {
-    DataManager& data = CreateDataManager();
-    for (const KeyCase& c : Keys()) {
-        SCOPED_TRACE(c.key);
-        c.set(data, c.sample);
-        EXPECT_EQ(c.get(data), c.sample);
-        ExpectStored(store(), c.key, c.sample);
-    }
+TEST_F(SavedKeysTest, EverySetterStoresItsKeyAtOnceAfterItsRule) {
+    ForEachKey(CreateDataManager(), [&](auto& record, const auto& key) {
+        const StoreValue stored = key.rule(Sample(key.defaultValue, key.type));
+        key.set(record, Sample(key.defaultValue, key.type));
+        EXPECT_EQ(key.get(record), stored);
+        ExpectStored(store(), key.name, stored);
+    });
 }
 
 TEST_F(SavedKeysTest, LoadingReadsEveryKeyBack) {
-    for (const KeyCase& c : Keys()) Put(store(), c.key, c.sample);
     DataManager& data = CreateDataManager();
-    for (const KeyCase& c : Keys()) {
-        SCOPED_TRACE(c.key);
-        EXPECT_EQ(c.get(data), c.sample);
-    }
+    ForEachKey(data,
+               [&](auto&, const auto& key) { Put(store(), key.name, Sample(key.defaultValue, key.type)); });
+    data.Init();
+    ForEachKey(data, [&](auto& record, const auto& key) {
+        EXPECT_EQ(key.get(record), Sample(key.defaultValue, key.type));
+    });
 }
 
 TEST_F(SavedKeysTest, BoolsReadTrueOnlyWhenGreaterThanZero) {
     DataManager& data = CreateDataManager();
     const std::vector<std::pair<int, int>> storedToRead = {{2, 1}, {1, 1}, {0, 0}, {-1, 0}};
     for (auto [stored, read] : storedToRead) {
-        for (const KeyCase& c : Keys())
-            if (c.isBool) store().SetInt(c.key, stored);
+        ForEachKey(data, [&](auto&, const auto& key) {
+            if (std::string(key.type) == "bool") store().SetInt(key.name, stored);
+        });
         data.Init();
-        for (const KeyCase& c : Keys()) {
-            if (!c.isBool) continue;
-            SCOPED_TRACE(std::string(c.key) + " holding " + std::to_string(stored));
-            EXPECT_EQ(c.get(data), StoreValue{read});
-        }
+        ForEachKey(data, [&](auto& record, const auto& key) {
+            if (std::string(key.type) == "bool") {
+                EXPECT_EQ(key.get(record), StoreValue{read}) << "holding " << stored;
+            }
+        });
     }
 }
 
