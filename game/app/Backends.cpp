@@ -8,9 +8,9 @@
 #include "engine/platform/RecordingServices.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/render/SdlInputSource.h"
+#include "engine/window/SdlInputSource.h"
 #include "engine/render/SurfacelessGlContext.h"
-#include "engine/render/Window.h"
+#include "engine/window/Window.h"
 #include "engine/ui/UiSystem.h"
 #include "game/app/InputWithScript.h"
 

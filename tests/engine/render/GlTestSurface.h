@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/render/SurfacelessGlContext.h"
-#include "engine/render/Window.h"
+#include "engine/window/Window.h"
 
 namespace bw::test {
 

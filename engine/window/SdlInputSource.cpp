@@ -1,12 +1,12 @@
-#include "engine/render/SdlInputSource.h"
+#include "engine/window/SdlInputSource.h"
 
 #include <SDL.h>
 
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "engine/render/SdlKeys.h"
-#include "engine/render/Window.h"
+#include "engine/window/SdlKeys.h"
+#include "engine/window/Window.h"
 
 namespace bw {
 namespace {

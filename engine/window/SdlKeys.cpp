@@ -1,4 +1,4 @@
-#include "engine/render/SdlKeys.h"
+#include "engine/window/SdlKeys.h"
 
 #include <SDL.h>
 

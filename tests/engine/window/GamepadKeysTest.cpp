@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/GamepadKeys.h"
+#include "engine/window/GamepadKeys.h"
 
 namespace bw::test {
 namespace {

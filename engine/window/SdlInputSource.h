@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/input/InputSource.h"
-#include "engine/render/GamepadKeys.h"
+#include "engine/window/GamepadKeys.h"
 #include "engine/render/PixelSize.h"
 
 union SDL_Event;

@@ -2,7 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/render/SdlInputSource.h"
+#include "engine/window/SdlInputSource.h"
 
 namespace bw::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/render/GamepadKeys.h"
+#include "engine/window/GamepadKeys.h"
 
 namespace bw {
 namespace {
