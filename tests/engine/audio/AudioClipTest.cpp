@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/AssetStore.h"
+#include "tests/engine/audio/OggEncoding.h"
 #include "tests/engine/audio/OggFixture.h"
 #include "tests/engine/audio/WavBytes.h"
 #include "tests/support/AssetFolder.h"
@@ -149,6 +150,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "not a readable Ogg Vorbis stream"},
         BadFile{"OggCutInsideItsHeaders", [] { return Cut(OggFixture(), 200); },
                 "not a readable Ogg Vorbis stream"},
+        BadFile{"OggOfThreeChannels", [] { return EncodeOggTone(3, 22050, 0.1); },
+                "3 channels are not supported (only mono or stereo)"},
+        BadFile{"OggChainedMonoThenStereo",
+                [] {
+                    Bytes chained = EncodeOggTone(1, 22050, 0.1, 1);
+                    const Bytes stereo = EncodeOggTone(2, 22050, 0.1, 2);
+                    chained.insert(chained.end(), stereo.begin(), stereo.end());
+                    return chained;
+                },
+                "changes its channel count or sample rate midway"},
         BadFile{"OggAtFourHertz", [] { return OggFixtureStating(4); },
                 "a sample rate of 4 Hz is not supported"},
         BadFile{"OggAtFourGigahertz", [] { return OggFixtureStating(4'000'000'000u); },
