@@ -1,5 +1,4 @@
 // The Ogg Vorbis decoder behind Ogg sound clips: any bytes decode or are refused with a reason.
-// Run by hand only (docs/robustness.md): the decoding library crashes on some damaged streams.
 #include <span>
 
 #include "engine/audio/OggDecoder.h"

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/AssetStore.h"
+#include "tests/engine/audio/OggEncoding.h"
+#include "tests/engine/audio/OggFixture.h"
 #include "tests/engine/audio/WavBytes.h"
 #include "tests/support/AssetFolder.h"
 
@@ -14,13 +13,6 @@ namespace bw::test {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-// A real encoder's output: 0.5 s of two tones, stereo, 22050 Hz.
-Bytes OggFixture() {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "tone-stereo-half-second.ogg",
-                     std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct GoodWav {
     const char* name;
@@ -157,7 +149,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"OggPageOfGarbage", [] { return Bytes{'O', 'g', 'g', 'S', 0, 2, 9, 9, 9, 9, 9, 9, 9, 9, 9}; },
                 "not a readable Ogg Vorbis stream"},
         BadFile{"OggCutInsideItsHeaders", [] { return Cut(OggFixture(), 200); },
-                "not a readable Ogg Vorbis stream"}),
+                "not a readable Ogg Vorbis stream"},
+        BadFile{"OggOfThreeChannels", [] { return EncodeOggTone(3, 22050, 0.1); },
+                "3 channels are not supported (only mono or stereo)"},
+        BadFile{"OggChainedMonoThenStereo",
+                [] {
+                    Bytes chained = EncodeOggTone(1, 22050, 0.1, 1);
+                    const Bytes stereo = EncodeOggTone(2, 22050, 0.1, 2);
+                    chained.insert(chained.end(), stereo.begin(), stereo.end());
+                    return chained;
+                },
+                "changes its channel count or sample rate midway"},
+        BadFile{"OggAtFourHertz", [] { return OggFixtureStating(4); },
+                "a sample rate of 4 Hz is not supported"},
+        BadFile{"OggAtFourGigahertz", [] { return OggFixtureStating(4'000'000'000u); },
+                "Hz is not supported"}),
     [](const auto& i) { return std::string{i.param.name}; });
 
 TEST(AudioClipAsset, LoadsThroughTheAssetStoreOrSaysWhyNot) {

@@ -211,7 +211,8 @@ protected:
     /// Loads a scene of one object "Engine" with an AudioSource of these fields; its source.
     AudioSource* LoadSource(const std::string& fieldsJson) {
         folder.LoadScene(engine, R"({"objects": [{"name": "Engine", "components": [{"type": "AudioSource",
-            "fields": )" + fieldsJson + "}]}]}");
+            "fields": )" + fieldsJson +
+                                     "}]}]}");
         SceneObject* object = engine.FindObject("Engine");
         return object ? object->Get<AudioSource>() : nullptr;
     }
