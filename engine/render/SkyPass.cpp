@@ -6,7 +6,7 @@
 namespace bw {
 namespace {
 
-const char* const kVertex = R"(#version 330 core
+const char* const kSkyVertex = R"(#version 330 core
 uniform mat4 uInverseViewProjection;
 out vec4 vFarPoint;
 void main() {
@@ -16,7 +16,7 @@ void main() {
 }
 )";
 
-const char* const kFragment = R"(#version 330 core
+const char* const kSkyFragment = R"(#version 330 core
 uniform vec3 uCameraPosition;
 uniform vec3 uTowardSun;
 uniform vec3 uTopColor;
@@ -46,7 +46,7 @@ Vec3 Rgb(Color c) {
 }  // namespace
 
 std::unique_ptr<SkyPass> SkyPass::Create(std::string& error) {
-    auto program = GlProgram::Build("sky", kVertex, kFragment, error);
+    auto program = GlProgram::Build("sky", kSkyVertex, kSkyFragment, error);
     return program ? std::unique_ptr<SkyPass>(new SkyPass(std::move(program))) : nullptr;
 }
 
