@@ -4,7 +4,9 @@ level number is the place in the list), easiest first. Pieces: see pieces.py.
 A steered stretch (`assist`) leaves the car at full throttle for the rest of the level, so it
 lies on a level's last straight behind a speed limit, with the end platform long enough to stop."""
 from level import LevelSpec
+from level_plans import draw_levels
 from pieces import Bay, Corridor, Curve, Deck, End, Gates, Jump, Ramp
+from sections import steered_finish
 
 # The coins a completed level credits: (the first level's, how many more each level after it).
 def rival_mix(count, lowest, highest):
@@ -18,11 +20,8 @@ CONTAINERS = {"simple-stunt": "levels/simple-stunt.json", "gt-stunt": "levels/gt
               "race": "levels/race.json", "parking": "levels/parking.json"}
 
 
-def steered_finish(length=90, speed=70, limit=80):
-    """The last straight under the steering assist, and the end platform it stops on."""
-    return [Deck(length, speed=speed, limits=[(2, limit)], assist=(8, length - 30), check=[4]),
-            End(80, speed=60)]
-
+# Each mode has this many levels: the hand-written ones first, then the drawn ones (level_plans.py).
+LEVELS_PER_MODE = 30
 
 SIMPLE_STUNT = [
     LevelSpec("First splash: one small jump and a bend", "harbour", 12, 90, [
@@ -174,3 +173,5 @@ PARKING = [
 ]
 
 MODES = {"simple-stunt": SIMPLE_STUNT, "gt-stunt": GT_STUNT, "race": RACE, "parking": PARKING}
+for _mode, _table in MODES.items():
+    _table += draw_levels(_mode, len(_table) + 1, LEVELS_PER_MODE - len(_table))

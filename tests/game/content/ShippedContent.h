@@ -19,10 +19,10 @@ struct ShippedList {
 };
 
 inline constexpr ShippedList kCarList{"cars/cars.json", "carsList", 12};
-inline constexpr ShippedList kLevelLists[] = {{"levels/simple-stunt.json", "levels", 10},
-                                              {"levels/gt-stunt.json", "levels", 10},
-                                              {"levels/race.json", "levels", 10},
-                                              {"levels/parking.json", "levels", 10}};
+inline constexpr ShippedList kLevelLists[] = {{"levels/simple-stunt.json", "levels", 30},
+                                              {"levels/gt-stunt.json", "levels", 30},
+                                              {"levels/race.json", "levels", 30},
+                                              {"levels/parking.json", "levels", 30}};
 inline constexpr const char* kParkingLevels = "levels/parking.json";
 
 /// A shipped document read as plain JSON; a discarded value when it cannot be read.
