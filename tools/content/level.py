@@ -7,6 +7,7 @@ import materials
 import pieces
 import rivals
 import scenery
+import skies
 import volumes
 from geometry import Footprint, Frame
 from scene import Ids, component, obj, yaw
@@ -32,6 +33,7 @@ class LevelSpec:
     scenery: tuple = ("buoys",)
     seed: int = 0  # places the scenery
     rivals: tuple = ()  # race levels: one skill (0 gentle .. 1 sharp) per computer car
+    sky: str = ""  # the time of day (skies.py); empty: the one its palette suggests
     notes: list = field(default_factory=list)
 
 
@@ -107,7 +109,8 @@ class LevelBuilder:
         scenery = self.scenery()
         if scenery:
             children.append(obj("Scenery", children=scenery))
-        root_components = [component("LevelScript", {"startPoint": "startPoint", "levelReward": self.reward})]
+        root_components = [component("LevelScript", {"startPoint": "startPoint", "levelReward": self.reward}),
+                           component("LevelSky", skies.SKIES[skies.sky_of(self.spec)])]
         if self.spec.rivals:
             grid, race = self.race_grid()
             children += grid

@@ -7,12 +7,14 @@ What a mode asks for as it gets harder:
 - simple stunts: more and wider jumps, flip ramps, boosters and narrower decks, tighter bends;
 - GT stunts: faster and longer, with launches over big gaps and bigger jumps (no climbs: at GT
   speeds the computer driver spins out on them);
-- race: long courses on wide roads (room to pass), sweeping bends, jumps and boosted straights;
+- race: long courses on roads wider than the stunts' (room to pass), narrowing a little, with more
+  jumps, S-bends and boosted straights;
 - parking: narrower lanes and gates, more turns, a tighter bay."""
 import random
 from dataclasses import dataclass
 
 import sections
+from rivals import rival_mix
 from checks import LevelError
 from level import LevelBuilder, LevelSpec
 from pieces import Deck
@@ -26,6 +28,7 @@ SKIPPED_DRAWINGS = {("gt-stunt", 14): 2}
 PLACES = (("open sea", ("buoys", "rocks")), ("the lighthouse point", ("buoys", "lighthouse")),
           ("the harbour", ("harbour", "boats")), ("the islands", ("islands", "buoys")),
           ("the oil rig", ("rig", "buoys")), ("the city shore", ("skyline", "boats")))
+SKY_ORDER = ("noon", "morning", "sunset", "noon", "dusk", "mist", "morning")
 PALETTE_ORDER = ("harbour", "lagoon", "coral", "citrus", "sunset", "glacier", "dusk", "neon", "volcano", "storm",
                  "regatta", "mint")
 
@@ -53,8 +56,8 @@ PLANS = {
          (S.booster, 0.5, 1), (S.narrow, 0, 1)),
         count=(5, 7), width=(12, 10), speed=(115, 130), opening=(120, 100)),
     "race": ModePlan(
-        ((S.bend, 3, 3), (S.chicane, 1, 2), (S.jump, 1, 2), (S.hill, 1, 1), (S.booster, 0.5, 1)),
-        count=(4, 6), width=(16, 20), speed=(115, 135), opening=(150, 140), race=True),
+        ((S.bend, 3, 2), (S.chicane, 1, 2.5), (S.jump, 1, 3), (S.hill, 1, 1), (S.booster, 0.5, 1.5)),
+        count=(4, 6), width=(18, 15), speed=(115, 135), opening=(150, 140), race=True),
     "parking": ModePlan(
         ((S.corridor, 2, 1), (S.gates, 1, 2), (S.parking_turn, 1, 2), (S.parking_hump, 0.5, 0.5)),
         count=(2, 6), width=(14, 12), speed=(38, 28), opening=(30, 30), parking=True),
@@ -110,7 +113,14 @@ def _compose(plan, number, d, rng, seed):
     place, scenery = PLACES[number % len(PLACES)]
     palette = PALETTE_ORDER[(number * 5) % len(PALETTE_ORDER)]
     return LevelSpec(f"Level {number} by {place}: {_listed(asks)}", palette, width, speed, pieces,
-                     scenery=scenery, seed=seed)
+                     scenery=scenery, seed=seed, sky=SKY_ORDER[number % len(SKY_ORDER)],
+                     rivals=_rivals(d) if plan.race else ())
+
+
+def _rivals(d):
+    """Four computer cars, five from halfway; the slowest and the sharpest both get sharper."""
+    count = 4 if d < 0.6 else 5
+    return rival_mix(count, round(sections.lerp(0.3, 0.6, d), 2), round(sections.lerp(0.8, 1.0, d), 2))
 
 
 def _listed(asks):
