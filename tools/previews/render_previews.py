@@ -18,6 +18,7 @@ from multiprocessing import Pool
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "content"))
+sys.path.insert(0, os.path.join(HERE, "..", "menus"))
 
 import level as content_level  # noqa: E402
 import levels  # noqa: E402
@@ -79,12 +80,28 @@ def render(job):
         subprocess.run([game, "--headless", "--data-dir", work, "--scene-file", scene, "--frames", "3",
                         "--screenshot", frame], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                        env=dict(os.environ, BREAKWATER_ASSETS=assets), timeout=120)
-        width, height, rgba = png.read_rgba(frame)
-    small_width, small_height, small = png.shrink(width, height, rgba, SHRINK)
+        width, height, rgba = png.read(frame)
     out = os.path.join(assets, preview_path(mode, number))
     os.makedirs(os.path.dirname(out), exist_ok=True)
-    png.write_rgb(out, small_width, small_height, small)
+    with open(out, "wb") as f:
+        f.write(png.encode(width // SHRINK, height // SHRINK, shrink(width, height, rgba, SHRINK)))
     return preview_path(mode, number)
+
+
+def shrink(width, height, rgba, factor):
+    """The RGBA picture averaged over factor x factor blocks, opaque."""
+    small_width, small_height = width // factor, height // factor
+    out = bytearray()
+    for y in range(small_height):
+        rows = [rgba[(y * factor + dy) * width * 4:(y * factor + dy + 1) * width * 4] for dy in range(factor)]
+        for x in range(small_width):
+            sums = [0, 0, 0]
+            for row in rows:
+                block = row[x * factor * 4:(x + 1) * factor * 4]
+                for channel in range(3):
+                    sums[channel] += sum(block[channel::4])
+            out += bytes(s // (factor * factor) for s in sums) + b"\xff"
+    return bytes(out)
 
 
 def main():
