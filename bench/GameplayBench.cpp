@@ -6,13 +6,12 @@
 // and five computer cars (AiDriver) on that route, and, with a renderer on the software rasteriser,
 // of one frame drawn at 1280 × 720 while the player's car drives. Modes and levels are arguments.
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <vector>
 
+#include "bench/DrawnFrames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -153,23 +152,7 @@ void GameplayFrameRendered(benchmark::State& state) {
     if (!driver) return;
     // Uploads and first-use costs out of the way.
     for (int i = 0; i < 60; ++i) engine->RunFrame(kFrameSeconds);
-    glFinish();
-
-    std::vector<double> milliseconds;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        engine->RunFrame(kFrameSeconds);
-        glFinish();  // the software rasteriser works behind the call; wait for the finished picture
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(milliseconds.begin(), milliseconds.end());
-    const RenderStats& stats = renderer.Stats();
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["p90_ms"] = milliseconds[milliseconds.size() * 9 / 10];
-    state.counters["draw_calls"] = stats.drawCalls;
-    state.counters["meshes_drawn"] = stats.meshesDrawn;
-    state.counters["triangles"] = stats.trianglesDrawn;
+    bench::TimeDrawnFrames(state, *engine, renderer);
     state.counters["waypointsPassed"] = driver->WaypointsPassed();
 }
 
