@@ -22,7 +22,7 @@ from pieces import Deck
 ATTEMPTS = 60
 # Drawings the checks pass but the autoplay cannot finish (the checks do not model everything a
 # car does): a level listed here skips that many passing drawings. The playthrough test finds them.
-SKIPPED_DRAWINGS = {("gt-stunt", 14): 2, ("gt-stunt", 24): 1}
+SKIPPED_DRAWINGS = {("gt-stunt", 14): 2, ("gt-stunt", 24): 1, ("race", 27): 1}
 
 # Where a level lies and how it looks: a name for its title and the scenery placed round it.
 PLACES = (("open sea", ("buoys", "rocks")), ("the lighthouse point", ("buoys", "lighthouse")),
