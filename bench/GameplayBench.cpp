@@ -1,20 +1,24 @@
-// The shipped gameplay scene, headless and without a renderer: the wall time of its load (the
+// The shipped gameplay scene, headless: the wall time of its load (the
 // scene document, the level and car lists, the mode's intro, InitGamePlay placing the level and four
 // cars as the intro's end calls it, and the next frame: the walk area's navigation mesh and the
 // driver line-up's start), of one frame while the line dances and one driver walks to its car, of
-// one frame while the player's car drives the level's route, and of one frame with the player's car
-// and five computer cars (AiDriver) on that route. Modes and levels are arguments.
+// one frame while the player's car drives the level's route, of one frame with the player's car
+// and five computer cars (AiDriver) on that route, and, with a renderer on the software rasteriser,
+// of one frame drawn at 1280 × 720 while the player's car drives. Modes and levels are arguments.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "bench/DrawnFrames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/character/HumanoidMotor.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/platform/RecordingServices.h"
+#include "engine/render/GlRenderer.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/StoreService.h"
 #include "engine/ui/UiSystem.h"
@@ -27,6 +31,7 @@
 #include "game/gameplay/CarsContainer.h"
 #include "game/gameplay/GameManager.h"
 #include "game/state/DataManager.h"
+#include "tests/engine/render/GlTestSurface.h"
 
 namespace {
 
@@ -106,21 +111,49 @@ AiWaypointPath* LevelRoute(const GameManager& game) {
     return route ? route->Get<AiWaypointPath>() : nullptr;
 }
 
-void GameplayFrameDriving(benchmark::State& state) {
-    Log::SetEnabled(false);
-    std::unique_ptr<Engine> engine = EngineForLevel(int(state.range(0)), int(state.range(1)));
-    GameManager::skipIntroAndDriversForRun = true;  // in the car at once
-    LoadGameplay(*engine);
+// The level loaded with the player in the car at once and a computer driver on it; null (and the
+// benchmark skipped) when there is no route or no car.
+AiDriver* LoadAndDrive(Engine& engine, benchmark::State& state) {
+    GameManager::skipIntroAndDriversForRun = true;
+    LoadGameplay(engine);
     GameManager::skipIntroAndDriversForRun = false;
     GameManager& game = *GameManager::instance;
     AiWaypointPath* path = LevelRoute(game);
     if (!path || !game.carControl) {
         state.SkipWithError("the level has no route or no car is driven");
+        return nullptr;
+    }
+    return &AiDriver::SeatIn(*game.carControl, *path, false);
+}
+
+void GameplayFrameDriving(benchmark::State& state) {
+    Log::SetEnabled(false);
+    std::unique_ptr<Engine> engine = EngineForLevel(int(state.range(0)), int(state.range(1)));
+    AiDriver* driver = LoadAndDrive(*engine, state);
+    if (!driver) return;
+    for (auto _ : state) engine->RunFrame(kFrameSeconds);
+    state.counters["waypointsPassed"] = driver->WaypointsPassed();
+}
+
+// Drawn as a window would be, the driving screen included.
+void GameplayFrameRendered(benchmark::State& state) {
+    std::string whyNot;
+    auto surface = test::OpenTestSurface({1280, 720}, whyNot);
+    if (!surface) {
+        state.SkipWithError(whyNot.c_str());
         return;
     }
-    AiDriver& driver = AiDriver::SeatIn(*game.carControl, *path, false);
-    for (auto _ : state) engine->RunFrame(kFrameSeconds);
-    state.counters["waypointsPassed"] = driver.WaypointsPassed();
+    Log::SetEnabled(false);
+    std::unique_ptr<Engine> engine = EngineForLevel(int(state.range(0)), int(state.range(1)));
+    UiSystem::Of(*engine).SetDrawing(true);
+    engine->AddSystem(std::make_unique<RecordingServices>()).SetQuality({.textureLimit = 0, .shadows = true});
+    Renderer& renderer = engine->AddSystem(GlRenderer::Create(*engine, *surface));
+    AiDriver* driver = LoadAndDrive(*engine, state);
+    if (!driver) return;
+    // Uploads and first-use costs out of the way.
+    for (int i = 0; i < 60; ++i) engine->RunFrame(kFrameSeconds);
+    bench::TimeDrawnFrames(state, *engine, renderer);
+    state.counters["waypointsPassed"] = driver->WaypointsPassed();
 }
 
 // Five computer cars of the car list on the grid beside and behind the player's (start decks are
@@ -129,16 +162,15 @@ void GameplayFrameSixCars(benchmark::State& state) {
     const Vec3 grid[] = {{-3, 0.5f, 0}, {3, 0.5f, 0}, {-3, 0.5f, -7}, {3, 0.5f, -7}, {0, 0.5f, -7}};
     Log::SetEnabled(false);
     std::unique_ptr<Engine> engine = EngineForLevel(int(state.range(0)), int(state.range(1)));
-    GameManager::skipIntroAndDriversForRun = true;  // in the car at once
-    LoadGameplay(*engine);
-    GameManager::skipIntroAndDriversForRun = false;
+    AiDriver* player = LoadAndDrive(*engine, state);
+    if (!player) return;
     GameManager& game = *GameManager::instance;
     AiWaypointPath* path = LevelRoute(game);
-    if (!path || !game.carControl || !game.carsContainer || game.carsContainer->carsList.empty()) {
-        state.SkipWithError("the level has no route, no car is driven or the car list is empty");
+    if (!game.carsContainer || game.carsContainer->carsList.empty()) {
+        state.SkipWithError("the car list is empty");
         return;
     }
-    std::vector<AiDriver*> drivers{&AiDriver::SeatIn(*game.carControl, *path, false)};
+    std::vector<AiDriver*> drivers{player};
     const Transform& start = game.carControl->transform();
     const auto& cars = game.carsContainer->carsList;
     for (std::size_t i = 0; i < std::size(grid); ++i) {
@@ -162,11 +194,23 @@ void GameplayFrameSixCars(benchmark::State& state) {
         benchmark::Counter(double(state.iterations()) * kFrameSeconds, benchmark::Counter::kIsRate);
 }
 
-BENCHMARK(GameplaySceneLoad)->Args({0, 0})->Args({1, 3})->Args({3, 2})->Unit(benchmark::kMillisecond);
+// Simple stunts 26 is the largest level.
+BENCHMARK(GameplaySceneLoad)
+    ->Args({0, 0})
+    ->Args({1, 3})
+    ->Args({3, 2})
+    ->Args({0, 25})
+    ->Unit(benchmark::kMillisecond);
 // 2 s of the walk: the driver is still on its way at the end.
 BENCHMARK(GameplayFrameLineUpAndWalk)->Args({0, 0})->Iterations(120)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GameplayFrameDriving)->Args({0, 0})->Args({1, 3})->Iterations(1800)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GameplayFrameSixCars)->Args({0, 0})->Args({1, 3})->Iterations(1800)->Unit(benchmark::kMicrosecond);
+// Target: median at most 16.7 ms; run it with LP_NUM_THREADS=2 for a two-core machine.
+BENCHMARK(GameplayFrameRendered)
+    ->Args({0, 25})
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -4,11 +4,10 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include <algorithm>
-#include <chrono>
 #include <random>
 #include <vector>
 
+#include "bench/DrawnFrames.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/RecordingServices.h"
 #include "engine/render/Atmosphere.h"
@@ -97,26 +96,7 @@ void RenderFrame(benchmark::State& state) {
         AddOverlay(renderer, icon);
         engine.RunFrame(1.0 / 60);
     }
-    glFinish();
-
-    std::vector<double> milliseconds;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        AddOverlay(renderer, icon);
-        engine.RunFrame(1.0 / 60);
-        glFinish();  // the software rasteriser works behind the call; wait for the finished picture
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(milliseconds.begin(), milliseconds.end());
-    const RenderStats& stats = renderer.Stats();
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["p90_ms"] = milliseconds[milliseconds.size() * 9 / 10];
-    state.counters["draw_calls"] = stats.drawCalls;
-    state.counters["meshes_drawn"] = stats.meshesDrawn;
-    state.counters["meshes_culled"] = stats.meshesCulled;
-    state.counters["triangles"] = stats.trianglesDrawn;
-    state.counters["shadow_casters"] = stats.shadowCasters;
+    bench::TimeDrawnFrames(state, engine, renderer, [&] { AddOverlay(renderer, icon); });
 }
 // Arguments: shadows on (1) or off (0), render scale in percent.
 BENCHMARK(RenderFrame)

@@ -67,6 +67,9 @@ void AiDriver::Describe(FieldTable<AiDriver>& t) {
     t.Field("resetSeconds", &AiDriver::resetSeconds);
     t.Field("fallMetres", &AiDriver::fallMetres);
     t.Field("avoidCarsMetres", &AiDriver::avoidCarsMetres);
+    t.Field("steeringNoise", &AiDriver::steeringNoise);
+    t.Field("steeringNoiseSeconds", &AiDriver::steeringNoiseSeconds);
+    t.Field("steeringNoiseSeed", &AiDriver::steeringNoiseSeed);
 }
 
 AiDriver& AiDriver::SeatIn(VehicleController& car, AiWaypointPath& path, bool loop) {
@@ -360,7 +363,16 @@ void AiDriver::LookForCarAhead(const VehicleController& driven) {
 void AiDriver::Steer(VehicleController& driven, Vec3 aim) const {
     const Vec3 local = driven.transform().InverseTransformPoint(aim);
     const float bearingDegrees = std::atan2(local.x, local.z) * kDegreesPerRadian;
-    driven.steerInput = std::clamp(bearingDegrees / std::max(driven.SteerLockDegrees(), 1.0f), -1.0f, 1.0f);
+    const float steer = bearingDegrees / std::max(driven.SteerLockDegrees(), 1.0f) + SteeringWobble();
+    driven.steerInput = std::clamp(steer, -1.0f, 1.0f);
+}
+
+float AiDriver::SteeringWobble() const {
+    if (!(steeringNoise > 0) || !(steeringNoiseSeconds > 0)) return 0;
+    // Two waves that do not line up: a wander that never repeats the same way within a level.
+    const float phase = float(steeringNoiseSeed % 997) * 2.399963f;  // the golden angle spreads the seeds
+    const float t = float(clock().Time()) * 2 * std::numbers::pi_v<float> / steeringNoiseSeconds;
+    return steeringNoise * (0.6f * std::sin(t + phase) + 0.4f * std::sin(1.73f * t + 2.1f * phase));
 }
 
 }  // namespace bw

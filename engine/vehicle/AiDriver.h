@@ -36,6 +36,11 @@ public:
     float resetSeconds = AiRecoverySettings{}.resetSeconds;
     float fallMetres = AiRecoverySettings{}.fallMetres;
     float avoidCarsMetres = 0;  // a car nearer than this straight ahead is avoided; 0: none
+    // A clumsy hand: the wheel wanders by up to this share of full lock (0: a steady hand), one
+    // wobble taking about steeringNoiseSeconds; the seed sets where in its wobble it starts.
+    float steeringNoise = 0;
+    float steeringNoiseSeconds = 1.5f;
+    int steeringNoiseSeed = 0;
 
     static void Describe(FieldTable<AiDriver>& t);
 
@@ -81,6 +86,7 @@ private:
     void PutBackOnPath(VehicleController& driven);
     /// Starts or keeps passing a car straight ahead.
     void LookForCarAhead(const VehicleController& driven);
+    float SteeringWobble() const;
 
     std::vector<Vec3> points_;  // the path's positions, refreshed every step
     Vec3 stretchStart_;         // where the stretch to next_ begins

@@ -12,8 +12,10 @@
 #include "engine/vehicle/AiWaypointPath.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/app/CarStateHash.h"
+#include "game/app/ClumsyDriving.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/LevelComplete.h"
+#include "game/gameplay/PlayerCar.h"
 #include "game/menus/RateusPopup.h"
 #include "game/race/MPLevel.h"
 #include "game/track/CarAutoSteeringAngle.h"
@@ -108,6 +110,7 @@ void Autoplay::StartDriving(GameManager& game) {
     driver_ = &AiDriver::SeatIn(*game.carControl, *path, false);
     // In a race it passes the computer cars as a careful player would, rather than ram them.
     if (game.mPLevel && false) driver_->avoidCarsMetres = kAvoidCarsMetres;
+    if (clumsySeed >= 0) MakeClumsy(*driver_, clumsySeed + completed_);
     Log::Info("autoplay: driving " + LevelName(game));
 }
 
@@ -133,6 +136,7 @@ void Autoplay::Complete(GameManager& game) {
         if (game.carControl)
             Log::Info("autoplay: final state of " + LevelName(game) + ": " + std::to_string(frames) + " frames, hash " +
                       CarStateHash::Text(CarStateHash::Of(game.carControl->object(), frames)));
+        ReportFalls(game);
         return;
     }
     // The panel credits the level's coins and wires its buttons at its first frame, the frame after it
@@ -155,7 +159,15 @@ void Autoplay::Fail(const std::string& why) {
     failed_.push_back(level);
     Log::Error("autoplay: " + level + " not completed: " + why + ", car at " +
                Exact(game && game->carControl ? game->carControl->transform().Position() : Vec3{}));
+    if (game) ReportFalls(*game);
     Finish();
+}
+
+// How often the car missed a landing and a catch volume put it back: what the clumsy check counts.
+void Autoplay::ReportFalls(const GameManager& game) const {
+    const PlayerCar* car = game.carControl ? game.carControl->object().Get<PlayerCar>() : nullptr;
+    Log::Info("autoplay: " + LevelName(game) + ": the car was put back at a save point " +
+              std::to_string(car ? car->savePointResets : 0) + " times");
 }
 
 void Autoplay::Finish() {

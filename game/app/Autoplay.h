@@ -37,6 +37,7 @@ public:
     bool quitWhenDone = true;  // ask the run to stop once the levels are done (or one failed)
     float levelTimeLimitSeconds = 150;  // seconds a level may take, from its start to the next one's
     ScriptedInput* hands = nullptr;     // where its presses and drags go in, as a player's would
+    int clumsySeed = -1;  // 0 or more: drives like a clumsy player (ClumsyDriving.h), seeded with it
 
     bool Finished() const { return finished_; }
     int LevelsCompleted() const { return completed_; }
@@ -57,6 +58,7 @@ private:
     void LeaveRatingPopup(GameManager& game);
     void Complete(GameManager& game);
     void Fail(const std::string& why);
+    void ReportFalls(const GameManager& game) const;
     void Finish();
     std::string LevelName(const GameManager& game) const;
 

@@ -37,6 +37,8 @@ const char* CommandLine::Usage() {
            "  --promo-server URL the promotion server, e.g. http://127.0.0.1:8765 (default: none)\n"
            "  --skip-intro-and-drivers  start every level in the car: no intro, no driver selection\n"
            "  --testlevels       development: the level selection opens every mode and its first levels\n"
+           "  --clumsy SEED      with --autoplay: the driver brakes late, takes bends fast and wanders with the "
+           "wheel\n"
            "  --keep-running     with --autoplay: the game goes on after the levels, for a player to carry on\n"
            "  --help             this text\n";
 }
@@ -87,6 +89,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = "--promo-server needs an http:// or https:// address, not '" + cl.promoServer + "'";
                 return std::nullopt;
             }
+        } else if (a == "--clumsy") {
+            int seed = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, seed) || seed < 0) {
+                error = "--clumsy needs a seed (0, 1, ...), not '" + v + "'";
+                return std::nullopt;
+            }
+            cl.clumsy = seed;
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
         } else if (a == "--data-dir") {

@@ -27,6 +27,7 @@ struct CommandLine {
     bool showFps = false;           // the frame-rate read-out is on from the start
     std::string promoServer;  // the promotion server's address (http or https); empty: the service's setting
     bool skipIntroAndDrivers = false;  // every level starts in the car: no intro, no driver selection
+    std::optional<int> clumsy;      // with autoplay: a clumsy driver, its wheel's wander seeded with this
 
     /// nullopt and `error` set when the arguments are not understood.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

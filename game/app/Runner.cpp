@@ -101,6 +101,7 @@ int Runner::Run() {
         autoplay->levelsToPlay = commandLine_.levels;
         autoplay->quitWhenDone = !commandLine_.keepRunning;
         autoplay->hands = &backends->Script();
+        if (commandLine_.clumsy) autoplay->clumsySeed = *commandLine_.clumsy;
     }
 
     if (!StartFirstScene(engine, commandLine_)) {

@@ -55,6 +55,7 @@ void PlayerCar::PickUpNitro(const TriggerContact& contact) {
 }
 
 void PlayerCar::ResetToSavePoint() {
+    ++savePointResets;
     RigidBody* body = carController ? carController->Body() : object().Get<RigidBody>();
     if (body) {
         body->SetMotion(BodyMotion::Kinematic);

@@ -26,6 +26,7 @@ public:
     bool aiPlayer = false;                    // a computer-driven car
     Handle<Transform> savePoint;              // working: the last save point passed
     Handle<SpeedParticles> speedParticles;    // working: the car's own effects
+    int savePointResets = 0;                  // working: times a catch volume put the car back
 
     static void Describe(FieldTable<PlayerCar>& t) { t.Field("aiPlayer", &PlayerCar::aiPlayer); }
 

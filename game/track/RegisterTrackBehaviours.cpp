@@ -10,6 +10,7 @@
 #include "game/track/DownForceTrigger.h"
 #include "game/track/FinishPointTrigger.h"
 #include "game/track/FlipTrigger.h"
+#include "game/track/LevelSky.h"
 #include "game/track/MaxSpeedLimit.h"
 #include "game/track/MoveTowardPositionTrigger.h"
 #include "game/track/NOSCylinder.h"
@@ -24,6 +25,7 @@ namespace bw::game {
 
 void RegisterTrackBehaviours() {
     ComponentRegistry::Register<NOSCylinder>();
+    ComponentRegistry::Register<LevelSky>();
     ComponentRegistry::Register<SpeedParticles>();
     ComponentRegistry::Register<CarAutoSteeringAngle>();
     ComponentRegistry::Register<CarDirectionTrigger>();

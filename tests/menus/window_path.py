@@ -32,7 +32,9 @@ def menu_point(x_units, y_units):
 
 PLAY = menu_point(0, -10)
 SIMPLE_CARD = menu_point(-450, -20)
-LEVEL_01 = menu_point(-400, 60)
+LEVEL_01 = menu_point(-540, 130)
+LEVEL_STEP = round(120 * MENU_SCALE)  # from one level's tile to the next's
+TILE_EDGE = (-36, -20)  # a point on a tile's face beside its number, from the tile's middle
 COMPLETE_HOME = (WIDTH // 2 - 260, HEIGHT // 2 + 230)
 
 
@@ -52,11 +54,13 @@ def dark_green(p):
 SCREENS = {
     "main-menu": [((560, 345), green, "the PLAY button")],
     "mode-selection": [((SIMPLE_CARD[0] - 60, menu_point(0, -166)[1]), green, "the simple stunts card's PLAY badge")],
-    "level-selection": [((LEVEL_01[0] - 55, LEVEL_01[1] - 55), tile_blue, "level 01's open tile"),
-                        ((LEVEL_01[0] + 180 - 55, LEVEL_01[1] - 55), lambda p: not tile_blue(p), "level 02 locked")],
+    "level-selection": [((LEVEL_01[0] + TILE_EDGE[0], LEVEL_01[1] + TILE_EDGE[1]), tile_blue, "level 01's open tile"),
+                        ((LEVEL_01[0] + LEVEL_STEP + TILE_EDGE[0], LEVEL_01[1] + TILE_EDGE[1]),
+                         lambda p: not tile_blue(p), "level 02 locked")],
     "loading": [((560, 345), lambda p: not green(p), "the PLAY button gone behind the loading screen")],
     "level-complete": [((60, 700), dark_green, "the level-complete panel")],
-    "level-selection-after": [((LEVEL_01[0] + 180 - 55, LEVEL_01[1] - 55), tile_blue, "level 02 open")],
+    "level-selection-after": [((LEVEL_01[0] + LEVEL_STEP + TILE_EDGE[0], LEVEL_01[1] + TILE_EDGE[1]), tile_blue,
+                               "level 02 open")],
 }
 
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The game's own autoplay drives shipped levels headless, as a player would.
 
-  playthrough.py GAME ASSETS --mode M     every level of mode M in a row, from the first, each one
-                                          boarded through the driver line-up
+  playthrough.py GAME ASSETS --mode M     every level of mode M, each one boarded through the driver
+                                          line-up: in a row from the first up to the next-level cap,
+                                          each later one on its own
   playthrough.py GAME ASSETS --twice M L  level L of mode M twice: the same frames and car position
   playthrough.py GAME ASSETS --golden FILE [--update]
                                           the level FILE names ends in the frames and car state hash
@@ -26,6 +27,7 @@ LEVEL_LISTS = {0: "levels/simple-stunt.json", 1: "levels/gt-stunt.json", 2: "lev
 UNLOCKED_KEYS = {0: "campunlocklvl", 1: " survUnlockLvl", 2: "multiplayerunlockedlevel", 3: "parkingunlockedlevel"}
 FRAMES_PER_SECOND = 60
 LEVEL_SECONDS = 150  # simulated seconds a level may take
+NEXT_LEVEL_CAP = 26  # the next-level step moves no further: a level past it is played on its own
 BOARDED = re.compile(r"autoplay: boarded mode (\d+) level (\d+) after")
 FINAL_STATE = re.compile(r"autoplay: final state of mode (\d+) level (\d+): (\d+) frames, hash ([0-9a-f]{16})")
 COMPLETED = re.compile(r"autoplay: completed mode (\d+) level (\d+) after (\d+) frames(?:, in place \d+ of \d+)?, car at (\(.*\))")
@@ -71,9 +73,9 @@ def saved_int(data, key):
     return row[0] if row else None
 
 
-def play_mode(game, assets, mode):
-    count = level_count(assets, mode)
-    code, log, data = autoplay(game, assets, mode, 0, count)
+def play_levels(game, assets, mode, first, levels):
+    """Plays `levels` levels of `mode` in a row from `first`; (problems, completions, data folder)."""
+    code, log, data = autoplay(game, assets, mode, first, levels)
     problems = []
     done = completions(log)
     for _, level, frames, at in done:
@@ -81,21 +83,31 @@ def play_mode(game, assets, mode):
     if code != 0:
         failed = [line for line in log.splitlines() if "autoplay:" in line and "[error]" in line]
         problems.append(f"exit code {code}: " + ("; ".join(failed) or "no autoplay error logged"))
-    if [level for _, level, _, _ in done] != list(range(count)):
-        problems.append(f"completed levels {[level for _, level, _, _ in done]}, expected 0..{count - 1}")
+    expected = list(range(first, first + levels))
+    if [level for _, level, _, _ in done] != expected:
+        problems.append(f"completed levels {[level for _, level, _, _ in done]}, expected {expected}")
     boarded = [int(m[2]) for m in BOARDED.finditer(log)]
-    if boarded != list(range(count)):
-        problems.append(f"levels boarded through the driver selection {boarded}, expected 0..{count - 1}")
+    if boarded != expected:
+        problems.append(f"levels boarded through the driver selection {boarded}, expected {expected}")
     slow = [level for _, level, frames, _ in done if frames > LEVEL_SECONDS * FRAMES_PER_SECOND]
     if slow:
         problems.append(f"levels over {LEVEL_SECONDS} simulated s: {slow}")
     names = analytics_names(data)
-    missing = [k for k in range(count) if f"lvl_comp_{k}" not in names]
+    missing = [k for k in expected if f"lvl_comp_{k}" not in names]
     if missing:
         problems.append(f"no lvl_comp event for levels {missing}")
+    return problems, data
+
+
+def play_mode(game, assets, mode):
+    count = level_count(assets, mode)
+    in_a_row = min(count, NEXT_LEVEL_CAP + 1)
+    problems, data = play_levels(game, assets, mode, 0, in_a_row)
     unlocked = saved_int(data, UNLOCKED_KEYS[mode])
-    if unlocked != count:
-        problems.append(f"unlocked level is {unlocked}, expected {count}")
+    if unlocked != in_a_row:
+        problems.append(f"unlocked level is {unlocked}, expected {in_a_row}")
+    for level in range(in_a_row, count):
+        problems += play_levels(game, assets, mode, level, 1)[0]
     return problems
 
 

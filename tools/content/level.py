@@ -1,16 +1,16 @@
 """Lays a level's table of pieces out into a level template: the pieces' objects, the start point,
 the computer drivers' route and the level's scenery, all under one root at the origin."""
-import random
 from dataclasses import dataclass, field
 
 import checks
 import materials
-import meshes
 import pieces
 import rivals
+import scenery
+import skies
 import volumes
 from geometry import Footprint, Frame
-from scene import Ids, component, obj, renderer, yaw
+from scene import Ids, component, obj, yaw
 
 START_DECK_FRAME = Frame(0.0, 10.0, -10.0, 0.0)  # the start deck's near edge
 PLAYER_SPAWN = (7.5, 10.0, 0.0)  # the fourth car's place on the start deck (it is put 0.6 m higher)
@@ -33,6 +33,7 @@ class LevelSpec:
     scenery: tuple = ("buoys",)
     seed: int = 0  # places the scenery
     rivals: tuple = ()  # race levels: one skill (0 gentle .. 1 sharp) per computer car
+    sky: str = ""  # the time of day (skies.py); empty: the one its palette suggests
     notes: list = field(default_factory=list)
 
 
@@ -108,7 +109,8 @@ class LevelBuilder:
         scenery = self.scenery()
         if scenery:
             children.append(obj("Scenery", children=scenery))
-        root_components = [component("LevelScript", {"startPoint": "startPoint", "levelReward": self.reward})]
+        root_components = [component("LevelScript", {"startPoint": "startPoint", "levelReward": self.reward}),
+                           component("LevelSky", skies.SKIES[skies.sky_of(self.spec)])]
         if self.spec.rivals:
             grid, race = self.race_grid()
             children += grid
@@ -147,41 +149,7 @@ class LevelBuilder:
                    children=points)
 
     def scenery(self):
-        """Buoys along the course and, on some levels, a lighthouse or rocks: placed by the level's
-        own seed so they stay where they are from run to run."""
-        rng = random.Random(1000 * hash_text(self.mode) + self.number * 7 + self.spec.seed)
-        out = []
-        if "buoys" in self.spec.scenery:
-            for k, f in enumerate(self.frames[2::2]):
-                side = -1 if k % 2 else 1
-                offset = self.width / 2 + rng.uniform(9, 18)
-                x, _, z = f.to_world((side * offset, 0, 0))
-                material = materials.BUOY_RED if side < 0 else materials.BUOY_GREEN
-                out.append(obj(f"Buoy{k + 1}", position=(x, 0.3, z), scale=(1.2, 1.6, 1.2),
-                               components=[renderer(meshes.CYLINDER, material)],
-                               children=[obj("Top", position=(0, 0.7, 0), scale=(0.7, 0.5, 0.7),
-                                             components=[renderer(meshes.SPHERE, material)])]))
-        if "lighthouse" in self.spec.scenery:
-            x, z = -40 - rng.uniform(0, 20), 10 + rng.uniform(0, 30)
-            out.append(obj("Lighthouse", position=(x, 0, z), children=[
-                obj("Rock", position=(0, 1, 0), scale=(16, 4, 14), components=[renderer(meshes.SPHERE, materials.ROCK)]),
-                obj("Tower", position=(0, 11, 0), scale=(4, 18, 4),
-                    components=[renderer(meshes.CYLINDER, materials.LIGHTHOUSE_WHITE)]),
-                obj("Band", position=(0, 14, 0), scale=(4.1, 3, 4.1),
-                    components=[renderer(meshes.CYLINDER, materials.BUOY_RED)]),
-                obj("Lamp", position=(0, 21.5, 0), scale=(2.6, 3, 2.6),
-                    components=[renderer(meshes.CYLINDER, materials.LIGHTHOUSE_LAMP)]),
-                obj("Roof", position=(0, 23.5, 0), scale=(3.4, 1.6, 3.4),
-                    components=[renderer(meshes.SPHERE, materials.BUOY_RED)])]))
-        if "rocks" in self.spec.scenery:
-            for k, f in enumerate(self.frames[3::3]):
-                side = 1 if k % 2 else -1
-                x, _, z = f.to_world((side * (self.width / 2 + rng.uniform(20, 35)), 0, rng.uniform(-10, 10)))
-                size = rng.uniform(5, 11)
-                out.append(obj(f"Rock{k + 1}", position=(x, 0.5, z), rotation=yaw(rng.uniform(0, 360)),
-                               scale=(size, size * 0.5, size * 0.8),
-                               components=[renderer(meshes.SPHERE, materials.ROCK)]))
-        return out
+        return scenery.build(self, 1000 * hash_text(self.mode) + self.number * 7 + self.spec.seed)
 
 
 def hash_text(text):

@@ -4,32 +4,27 @@ level number is the place in the list), easiest first. Pieces: see pieces.py.
 A steered stretch (`assist`) leaves the car at full throttle for the rest of the level, so it
 lies on a level's last straight behind a speed limit, with the end platform long enough to stop."""
 from level import LevelSpec
+from level_plans import draw_levels
 from pieces import Bay, Corridor, Curve, Deck, End, Gates, Jump, Ramp
+from rivals import rival_mix
+from sections import steered_finish
 
 # The coins a completed level credits: (the first level's, how many more each level after it).
-def rival_mix(count, lowest, highest):
-    """The skills of a race's computer cars, evenly from `lowest` to `highest` (0 gentle .. 1 sharp)."""
-    return tuple(round(lowest + (highest - lowest) * k / (count - 1), 3) for k in range(count))
-
-
 REWARDS = {"simple-stunt": (100, 25), "gt-stunt": (150, 30), "race": (150, 30), "parking": (100, 20)}
 
 CONTAINERS = {"simple-stunt": "levels/simple-stunt.json", "gt-stunt": "levels/gt-stunt.json",
               "race": "levels/race.json", "parking": "levels/parking.json"}
 
 
-def steered_finish(length=90, speed=70, limit=80):
-    """The last straight under the steering assist, and the end platform it stops on."""
-    return [Deck(length, speed=speed, limits=[(2, limit)], assist=(8, length - 30), check=[4]),
-            End(80, speed=60)]
-
+# Each mode has this many levels: the hand-written ones first, then the drawn ones (level_plans.py).
+LEVELS_PER_MODE = 30
 
 SIMPLE_STUNT = [
     LevelSpec("First splash: one small jump and a bend", "harbour", 12, 90, [
         Deck(90, coins=[30]), Jump(6, height=1.2), Deck(70, save=[10], check=[12]), Curve(45, 90), Deck(60),
         Ramp(30, 3), Deck(40), Ramp(30, -3), Deck(40), End()]),
     LevelSpec("Harbour hop: two jumps and a left turn", "lagoon", 12, 90, [
-        Deck(80, coins=[20]), Jump(8, height=1.4), Deck(80, save=[10], check=[12], coins=[40]), Curve(50, -75),
+        Deck(140, coins=[20]), Jump(8, height=1.4), Deck(80, save=[10], check=[12], coins=[40]), Curve(50, -75),
         Deck(60), Jump(8, height=1.4), Deck(70), End()], scenery=("buoys", "lighthouse"), seed=2),
     LevelSpec("Coral steps: a climb and a drop", "coral", 12, 90, [
         Deck(70, coins=[15]), Ramp(35, 4), Deck(50, save=[10], check=[12]), Jump(10, height=1.5, drop=4, flip=True),
@@ -65,7 +60,7 @@ SIMPLE_STUNT = [
 
 GT_STUNT = [
     LevelSpec("GT one: a fast jump and a bend", "storm", 12, 100, [
-        Deck(120), Jump(14, height=2.0, kicker=12), Deck(100, save=[10], check=[12]), Curve(50, -90), Deck(60),
+        Deck(150), Jump(14, height=2.0, kicker=12), Deck(100, save=[10], check=[12]), Curve(50, -90), Deck(110),
         End()]),
     LevelSpec("GT two: long sweepers", "regatta", 13, 115, [
         Deck(150, coins=[40]), Curve(90, 60), Deck(100, save=[20]),
@@ -143,20 +138,22 @@ RACE = [
 
 PARKING = [
     LevelSpec("Park one", "mint", 14, 40, [
-        Deck(40), Corridor(40, 7), Bay()]),
+        Deck(40), Corridor(60, 7), Gates(75, [-1.2, 1.2, -1.2], 6.6), Corridor(30, 7), Bay()]),
     LevelSpec("Park two: a longer lane", "harbour", 14, 40, [
-        Deck(30, coins=[5]), Corridor(60, 6.6), Bay(opening=5.6)], seed=32),
+        Deck(30, coins=[5]), Corridor(60, 6.6), Curve(30, 90, rails="both"), Corridor(70, 6.6), Bay(opening=5.6)],
+        seed=32),
     LevelSpec("Park three: round the corner", "lagoon", 14, 38, [
-        Deck(30), Corridor(40, 6.4), Curve(30, 90, rails="both"), Corridor(30, 6.4), Bay()],
+        Deck(30), Corridor(60, 6.4), Curve(30, 90, rails="both"), Corridor(50, 6.4), Bay()],
         scenery=("buoys", "lighthouse"), seed=33),
     LevelSpec("Park four: the gates", "coral", 14, 35, [
-        Deck(30, coins=[5]), Gates(60, [-2, 2, -2], 6.0), Corridor(30, 6.2), Bay(opening=5.4)],
+        Deck(30, coins=[5]), Corridor(50, 6.2), Gates(70, [-2, 2, -2], 6.0), Corridor(40, 6.2), Bay(opening=5.4)],
         scenery=("rocks",), seed=34),
     LevelSpec("Park five: left, then in", "sunset", 14, 35, [
-        Deck(30), Corridor(40, 6.0), Curve(30, -90, rails="both"), Gates(50, [1.5, -1.5], 5.8), Bay(opening=5.4)],
+        Deck(30), Corridor(40, 6.0), Curve(30, -90, rails="both"), Gates(50, [1.5, -1.5], 5.8), Corridor(30, 6.0),
+        Bay(opening=5.4)],
         seed=35),
     LevelSpec("Park six: the narrow lane", "citrus", 13, 35, [
-        Deck(30, check=[10]), Corridor(70, 5.6), Curve(35, 60, rails="both"), Corridor(30, 5.6),
+        Deck(30, check=[10]), Corridor(90, 5.6), Curve(35, 60, rails="both"), Corridor(40, 5.6),
         Bay(opening=5.2)], scenery=("buoys", "rocks"), seed=36),
     LevelSpec("Park seven: zigzag", "glacier", 13, 32, [
         Deck(30, coins=[5]), Gates(80, [-1.5, 1.5, -1.5, 1.5], 5.8), Curve(30, 90, rails="both"),
@@ -174,3 +171,5 @@ PARKING = [
 ]
 
 MODES = {"simple-stunt": SIMPLE_STUNT, "gt-stunt": GT_STUNT, "race": RACE, "parking": PARKING}
+for _mode, _table in MODES.items():
+    _table += draw_levels(_mode, len(_table) + 1, LEVELS_PER_MODE - len(_table))

@@ -37,6 +37,23 @@ ROCK = "materials/track/rock.json"
 LIGHTHOUSE_WHITE = "materials/track/lighthouse-white.json"
 LIGHTHOUSE_LAMP = "materials/track/lighthouse-lamp.json"
 COIN = "materials/track/coin.json"
+# The places round the courses (scenery.py).
+SAND = "materials/scenery/sand.json"
+GRASS = "materials/scenery/grass.json"
+BARK = "materials/scenery/bark.json"
+QUAY = "materials/scenery/quay.json"
+CRANE = "materials/scenery/crane.json"
+CONTAINER_RED = "materials/scenery/container-red.json"
+CONTAINER_BLUE = "materials/scenery/container-blue.json"
+CONTAINER_GREEN = "materials/scenery/container-green.json"
+CONTAINER_ORANGE = "materials/scenery/container-orange.json"
+HULL_WHITE = "materials/scenery/hull-white.json"
+HULL_BLUE = "materials/scenery/hull-blue.json"
+RIG_STEEL = "materials/scenery/rig-steel.json"
+RIG_DECK = "materials/scenery/rig-deck.json"
+TOWER_GLASS = "materials/scenery/tower-glass.json"
+TOWER_STONE = "materials/scenery/tower-stone.json"
+TOWER_DARK = "materials/scenery/tower-dark.json"
 SPEED_SIGN = "materials/track/speed-sign.json"
 WAY_MARK = "materials/track/way-mark.json"  # the chevrons that show the way
 WAY_BOARD = "materials/track/way-board.json"  # the boards the bend chevrons stand on
@@ -72,6 +89,22 @@ def documents(cars):
         LIGHTHOUSE_WHITE: {"color": "#F2F0EA"},
         LIGHTHOUSE_LAMP: {"color": "#FFE08A", "unlit": True},
         COIN: {"color": "#FFC93C"},
+        SAND: {"color": "#E9D8A6"},
+        GRASS: {"color": "#4F9D4A"},
+        BARK: {"color": "#7A5C3E"},
+        QUAY: {"color": "#8C8C88"},
+        CRANE: {"color": "#F2B705"},
+        CONTAINER_RED: {"color": "#B7302B"},
+        CONTAINER_BLUE: {"color": "#24598F"},
+        CONTAINER_GREEN: {"color": "#2E7D4F"},
+        CONTAINER_ORANGE: {"color": "#E0782E"},
+        HULL_WHITE: {"color": "#F4F4F0"},
+        HULL_BLUE: {"color": "#1F4E79"},
+        RIG_STEEL: {"color": "#6E7479"},
+        RIG_DECK: {"color": "#A63D2F"},
+        TOWER_GLASS: {"color": "#7FA7C9"},
+        TOWER_STONE: {"color": "#B9B2A6"},
+        TOWER_DARK: {"color": "#4A5361"},
         SPEED_SIGN: {"color": "#E63946"},
         WAY_MARK: {"color": "#FFD23F", "unlit": True},
         WAY_BOARD: {"color": "#1B1F24"},

@@ -11,6 +11,11 @@ PLAYER_ONLY = {"CarAutoSteeringAngle", "ParkingHandler"}
 RIVAL_CARS = ("coupe", "rally", "muscle", "supercar", "hatchback")
 
 
+def rival_mix(count, lowest, highest):
+    """The skills of a race's computer cars, evenly from `lowest` to `highest` (0 gentle .. 1 sharp)."""
+    return tuple(round(lowest + (highest - lowest) * k / (count - 1), 3) for k in range(count))
+
+
 def rival_path(name):
     return f"templates/cars/rivals/{name}.json"
 

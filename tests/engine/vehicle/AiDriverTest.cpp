@@ -157,5 +157,23 @@ TEST_F(AiDriverTest, ADriverWatchingForCarsSteersRoundOneParkedAhead) {
     EXPECT_LT(Distance(parked.transform().Position(), {0, 0, 40}), 0.5f) << "the parked car was not pushed";
 }
 
+TEST_F(AiDriverTest, AClumsyHandWandersOffTheLineASteadyOneHolds) {
+    // Two cars side by side on the same straight: one steady, one with a wandering wheel.
+    AiDriver& steady = DrivenCar(Path({{0, 0, 0}, {0, 0, 100}, {0, 0, 200}, {0, 0, 300}}), false);
+    AiDriver& clumsy = DrivenCar(Path({{50, 0, 0}, {50, 0, 100}, {50, 0, 200}, {50, 0, 300}}), false);
+    clumsy.steeringNoise = 0.45f;
+    clumsy.steeringNoiseSeed = 2;
+    float steadyOff = 0, clumsyOff = 0;
+    RunUntil(
+        [&] {
+            steadyOff = std::max(steadyOff, std::abs(steady.transform().Position().x));
+            clumsyOff = std::max(clumsyOff, std::abs(clumsy.transform().Position().x - 50));
+            return steady.NextWaypoint() == 3;
+        },
+        30);
+    EXPECT_LT(steadyOff, 0.3f);
+    EXPECT_GT(clumsyOff, 0.5f);
+}
+
 }  // namespace
 }  // namespace bw::test

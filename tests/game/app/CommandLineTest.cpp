@@ -11,7 +11,7 @@ TEST(CommandLine, ReadsEveryOption) {
                                   "--frames", "30", "--scene-file", "x.json", "--log", "run.log", "--screenshot", "s.png",
                                   "--autoplay", "--levels", "10", "--show-fps", "--promo-server",
                                   "http://127.0.0.1:8765", "--skip-intro-and-drivers", "--bench-frames", "600",
-                                  "--testlevels", "--keep-running"},
+                                  "--testlevels", "--keep-running", "--clumsy", "3"},
                                  error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
@@ -31,6 +31,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(cl->keepRunning);
     EXPECT_FALSE(CommandLine::Parse({}, error)->testLevels) << "the level override is off unless asked for";
     EXPECT_EQ(*cl->benchFrames, 600);
+    EXPECT_EQ(cl->clumsy, 3);
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
@@ -46,6 +47,7 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
         {{"--ads", "maybe"}, "--ads needs fill, nofill or fail, not 'maybe'"},
         {{"--bench-frames", "0"}, "--bench-frames needs a number of frames (1, 2, ...), not '0'"},
         {{"--levels", "0"}, "--levels needs a number of levels (1, 2, ...), not '0'"},
+        {{"--clumsy", "-1"}, "--clumsy needs a seed (0, 1, ...), not '-1'"},
         {{"--mode", "1", "--level", "-2"}, "--level needs a level number"},
         {{"--promo-server", "file:///etc/passwd"}, "--promo-server needs an http:// or https:// address"},
         {{"--data-dir", ""}, "--data-dir needs a path, not an empty text"},

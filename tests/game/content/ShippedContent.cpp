@@ -1,6 +1,7 @@
 #include "tests/game/content/ShippedContent.h"
 
 #include <fstream>
+#include <iterator>
 
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -12,6 +13,11 @@ namespace bw::game::test {
 nlohmann::json ReadShipped(const std::string& path) {
     std::ifstream in(bw::test::CheckoutAssets() / path);
     return nlohmann::json::parse(in, nullptr, false);
+}
+
+std::string ShippedText(const std::string& path) {
+    std::ifstream in(bw::test::CheckoutAssets() / path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::vector<std::string> ListedTemplates(const ShippedList& list) {

@@ -19,14 +19,17 @@ struct ShippedList {
 };
 
 inline constexpr ShippedList kCarList{"cars/cars.json", "carsList", 12};
-inline constexpr ShippedList kLevelLists[] = {{"levels/simple-stunt.json", "levels", 10},
-                                              {"levels/gt-stunt.json", "levels", 10},
-                                              {"levels/race.json", "levels", 10},
-                                              {"levels/parking.json", "levels", 10}};
+inline constexpr ShippedList kLevelLists[] = {{"levels/simple-stunt.json", "levels", 30},
+                                              {"levels/gt-stunt.json", "levels", 30},
+                                              {"levels/race.json", "levels", 30},
+                                              {"levels/parking.json", "levels", 30}};
 inline constexpr const char* kParkingLevels = "levels/parking.json";
 
 /// A shipped document read as plain JSON; a discarded value when it cannot be read.
 nlohmann::json ReadShipped(const std::string& path);
+/// A shipped document's text as it is stored (empty when it cannot be read): cheap enough to scan
+/// every level for a behaviour when the test tables are made, at the start of every test process.
+std::string ShippedText(const std::string& path);
 
 /// The template paths a list names, read as plain JSON so that test tables can be made before
 /// any engine exists; empty when the file cannot be read.

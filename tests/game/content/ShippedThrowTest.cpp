@@ -43,8 +43,7 @@ constexpr const char* kController = R"({"object": {"name": "GameManager", "compo
 std::vector<ShippedLevel> LevelsWith(const std::string& behaviour) {
     std::vector<ShippedLevel> out;
     for (const ShippedLevel& level : AllShippedLevels())
-        if (ReadShipped(level.path).dump().find("\"" + behaviour + "\"") != std::string::npos)
-            out.push_back(level);
+        if (ShippedText(level.path).find("\"" + behaviour + "\"") != std::string::npos) out.push_back(level);
     return out;
 }
 
