@@ -23,9 +23,9 @@ void FramePerBehaviour(benchmark::State& state) {
     engine.RunFrame(1.0 / 60);  // first frames out of the way
     for (auto _ : state) engine.RunFrame(1.0 / 60);
     // Seconds per behaviour-frame, shown scaled (ns).
-    state.counters["per_behaviour"] = benchmark::Counter(
-        double(count) * double(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_behaviour"] =
+        benchmark::Counter(double(count) * double(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(FramePerBehaviour)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

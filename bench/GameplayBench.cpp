@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "bench/DrawnFrames.h"
+#include "engine/character/HumanoidMotor.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/character/HumanoidMotor.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/platform/RecordingServices.h"
 #include "engine/render/GlRenderer.h"
@@ -52,10 +52,18 @@ std::unique_ptr<Engine> EngineForLevel(int mode, int level) {
     data.KeepAcrossSceneLoads();
     saved.gameData.GameMode(GameMode(mode));
     switch (GameMode(mode)) {
-        case GameMode::SimpleStuntMode: saved.gameData.SimpleStuntLvlNo(level); break;
-        case GameMode::GTStuntMode: saved.gameData.GTStuntLvlNo(level); break;
-        case GameMode::multiplayer: saved.gameData.MultiplayerLvlNo(level); break;
-        case GameMode::Parking: saved.gameData.ParkingLvlNo(level); break;
+        case GameMode::SimpleStuntMode:
+            saved.gameData.SimpleStuntLvlNo(level);
+            break;
+        case GameMode::GTStuntMode:
+            saved.gameData.GTStuntLvlNo(level);
+            break;
+        case GameMode::multiplayer:
+            saved.gameData.MultiplayerLvlNo(level);
+            break;
+        case GameMode::Parking:
+            saved.gameData.ParkingLvlNo(level);
+            break;
     }
     return engine;
 }
@@ -103,7 +111,8 @@ void GameplayFrameLineUpAndWalk(benchmark::State& state) {
     selection->EnableAutoNavigateCharachter();  // driver 0 walks to the fourth car; the others dance on
     engine->RunFrame(kFrameSeconds);
     for (auto _ : state) engine->RunFrame(kFrameSeconds);
-    state.counters["seated"] = selection->Driver() && !selection->Driver()->object().Get<NavAgent>()->IsEnabled();
+    state.counters["seated"] =
+        selection->Driver() && !selection->Driver()->object().Get<NavAgent>()->IsEnabled();
 }
 
 AiWaypointPath* LevelRoute(const GameManager& game) {

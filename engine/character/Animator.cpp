@@ -9,7 +9,9 @@
 
 namespace bw {
 
-std::string Animator::OwnerName() const { return "Animator on '" + object().name + "'"; }
+std::string Animator::OwnerName() const {
+    return "Animator on '" + object().name + "'";
+}
 
 void Animator::OnCreated() {
     // Tuning from a document is checked once; bad values fall back to the defaults.
@@ -22,21 +24,23 @@ void Animator::OnCreated() {
     };
     keep(walkSpeed, defaults.walkSpeed, std::isfinite(walkSpeed) && walkSpeed >= 0, "walkSpeed");
     keep(turnSpeedDegrees, defaults.turnSpeedDegrees, std::isfinite(turnSpeedDegrees), "turnSpeedDegrees");
-    keep(strideLength, defaults.strideLength, std::isfinite(strideLength) && strideLength > 0, "strideLength");
+    keep(strideLength, defaults.strideLength, std::isfinite(strideLength) && strideLength > 0,
+         "strideLength");
     keep(layerCount, defaults.layerCount, layerCount >= 1, "layerCount");
 }
 
 bool Animator::IsLayer(int layerIndex) const {
     if (layerIndex >= 0 && layerIndex < layerCount) return true;
-    Log::Error(OwnerName() + ": no layer " + std::to_string(layerIndex) + " (it has " + std::to_string(layerCount) +
-               ")");
+    Log::Error(OwnerName() + ": no layer " + std::to_string(layerIndex) + " (it has " +
+               std::to_string(layerCount) + ")");
     return false;
 }
 
 void Animator::SetLayerBlend(int layerIndex, float weight) {
     if (!IsLayer(layerIndex)) return;
     if (!std::isfinite(weight)) {
-        Log::Error(OwnerName() + ": layer " + std::to_string(layerIndex) + " cannot weigh " + std::to_string(weight));
+        Log::Error(OwnerName() + ": layer " + std::to_string(layerIndex) + " cannot weigh " +
+                   std::to_string(weight));
         return;
     }
     if (layerBlends_.size() < size_t(layerCount)) {

@@ -29,7 +29,7 @@ public:
     float turnSpeedDegrees = 180.0f;  // deg/s of root turn at Turn 1
     float strideLength = 1.4f;        // metres walked in one whole walk cycle (two steps)
     int layerCount = 1;               // layers 0..layerCount-1; the base layer 0 starts at weight 1, others 0
-    bool drivesObject = false;     // moves the object by its step every frame
+    bool drivesObject = false;        // moves the object by its step every frame
 
     /// Raised after each root step that is left to others to apply (drivesObject false), so they
     /// can take StepMovement in the frame it was made.

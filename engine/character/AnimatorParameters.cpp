@@ -9,10 +9,14 @@ namespace {
 
 const char* KindName(AnimatorParameterKind kind) {
     switch (kind) {
-        case AnimatorParameterKind::Float: return "a float";
-        case AnimatorParameterKind::Integer: return "an integer";
-        case AnimatorParameterKind::Bool: return "a bool";
-        case AnimatorParameterKind::Trigger: return "a trigger";
+        case AnimatorParameterKind::Float:
+            return "a float";
+        case AnimatorParameterKind::Integer:
+            return "an integer";
+        case AnimatorParameterKind::Bool:
+            return "a bool";
+        case AnimatorParameterKind::Trigger:
+            return "a trigger";
     }
     return "?";
 }
@@ -46,17 +50,22 @@ const AnimatorParameters::Value* AnimatorParameters::Readable(std::string_view n
     return &it->second;
 }
 
-void AnimatorParameters::SetFloat(std::string_view name, float value) { SetFloat(name, value, 0, 0); }
+void AnimatorParameters::SetFloat(std::string_view name, float value) {
+    SetFloat(name, value, 0, 0);
+}
 
 void AnimatorParameters::SetFloat(std::string_view name, float value, float dampSeconds, float deltaSeconds) {
     if (!std::isfinite(value)) {
-        Log::Error(OwnerName() + ": parameter '" + std::string(name) + "' cannot be set to " + std::to_string(value));
+        Log::Error(OwnerName() + ": parameter '" + std::string(name) + "' cannot be set to " +
+                   std::to_string(value));
         return;
     }
     Value* v = Writable(name, AnimatorParameterKind::Float);
     if (!v) return;
-    if (!(dampSeconds > 0)) v->real = value;
-    else if (deltaSeconds > 0) v->real = value + (v->real - value) * std::exp(-deltaSeconds / dampSeconds);
+    if (!(dampSeconds > 0))
+        v->real = value;
+    else if (deltaSeconds > 0)
+        v->real = value + (v->real - value) * std::exp(-deltaSeconds / dampSeconds);
 }
 
 float AnimatorParameters::GetFloat(std::string_view name) const {

@@ -43,14 +43,15 @@ protected:
 private:
     struct Value {
         AnimatorParameterKind kind;
-        float real = 0;   // a float's value
-        int whole = 0;    // an integer's value; a bool or trigger as 0 / 1
+        float real = 0;  // a float's value
+        int whole = 0;   // an integer's value; a bool or trigger as 0 / 1
     };
     /// The parameter to write, made with `kind` if new; nullptr (logged) if it is of another kind.
     Value* Writable(std::string_view name, AnimatorParameterKind kind);
     /// The parameter to read; nullptr if never set or (logged) of another kind.
     const Value* Readable(std::string_view name, AnimatorParameterKind kind) const;
-    void ReportKindMismatch(std::string_view name, AnimatorParameterKind is, AnimatorParameterKind asked) const;
+    void ReportKindMismatch(std::string_view name, AnimatorParameterKind is,
+                            AnimatorParameterKind asked) const;
 
     std::map<std::string, Value, std::less<>> values_;
 };

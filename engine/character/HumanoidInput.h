@@ -2,8 +2,8 @@
 // Drives the HumanoidMotor on its object from the player's hands, every frame: the keys W A S D or
 // the arrows, or an on-screen stick. The stick is taken by a finger that comes down inside its
 // area (stickAreaMin..stickAreaMax); its drag from where it came down, over stickRadiusPixels, is
-// the vector (up the screen walks ahead), with a dead zone in the middle. Keys win over the stick while any is held.
-// Disabling the behaviour lets go of the stick and stands the motor still.
+// the vector (up the screen walks ahead), with a dead zone in the middle. Keys win over the stick while any
+// is held. Disabling the behaviour lets go of the stick and stands the motor still.
 #include <string>
 
 #include "engine/core/Behaviour.h"

@@ -1,7 +1,8 @@
 #pragma once
 namespace bw {
 
-/// Makes the character behaviours (Animator, HumanoidMotor, HumanoidInput, OrbitLookRig, ChaseFollow) nameable in scene and template documents.
+/// Makes the character behaviours (Animator, HumanoidMotor, HumanoidInput, OrbitLookRig, ChaseFollow)
+/// nameable in scene and template documents.
 void RegisterCharacterBehaviours();
 
 }  // namespace bw

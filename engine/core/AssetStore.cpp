@@ -27,13 +27,14 @@ std::string AssetStore::FileProblem(const std::filesystem::path& file) {
     const std::filesystem::file_status status = std::filesystem::status(file, ec);  // follows links
     if (status.type() == std::filesystem::file_type::not_found) return "cannot be read: no such file";
     if (ec) return "cannot be read: " + ec.message();
-    if (status.type() == std::filesystem::file_type::directory) return "cannot be read: it is a folder, not a file";
+    if (status.type() == std::filesystem::file_type::directory)
+        return "cannot be read: it is a folder, not a file";
     if (status.type() != std::filesystem::file_type::regular) return "cannot be read: not a regular file";
     const std::uintmax_t bytes = std::filesystem::file_size(file, ec);
     if (ec) return "cannot be read: " + ec.message();
     if (bytes > kMaxFileBytes)
-        return "cannot be read: " + std::to_string(bytes) + " bytes, more than the " + std::to_string(kMaxFileBytes) +
-               " an asset may have";
+        return "cannot be read: " + std::to_string(bytes) + " bytes, more than the " +
+               std::to_string(kMaxFileBytes) + " an asset may have";
     // Opened once here so that a file without read permission is named as such, not as a bad format.
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return "cannot be read: " + std::error_code(errno, std::generic_category()).message();

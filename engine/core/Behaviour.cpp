@@ -6,11 +6,19 @@
 
 namespace bw {
 
-Transform& Behaviour::transform() const { return object_->transform(); }
-Engine& Behaviour::engine() const { return object_->engine(); }
-const Clock& Behaviour::clock() const { return object_->engine().clock(); }
+Transform& Behaviour::transform() const {
+    return object_->transform();
+}
+Engine& Behaviour::engine() const {
+    return object_->engine();
+}
+const Clock& Behaviour::clock() const {
+    return object_->engine().clock();
+}
 
-bool Behaviour::IsActiveAndEnabled() const { return enabled_ && object_->ActiveInHierarchy(); }
+bool Behaviour::IsActiveAndEnabled() const {
+    return enabled_ && object_->ActiveInHierarchy();
+}
 
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -30,10 +38,18 @@ void Behaviour::CallRepeating(std::string_view method, float delaySeconds, float
     engine().timedCalls().Schedule(*this, method, delaySeconds, std::max(0.0f, intervalSeconds));
 }
 
-void Behaviour::CancelCall(std::string_view method) { engine().timedCalls().Cancel(*this, method); }
-void Behaviour::CancelAllCalls() { engine().timedCalls().CancelAll(*this); }
-bool Behaviour::IsCallPending(std::string_view method) const { return engine().timedCalls().IsPending(*this, method); }
-bool Behaviour::IsAnyCallPending() const { return engine().timedCalls().IsAnyPending(*this); }
+void Behaviour::CancelCall(std::string_view method) {
+    engine().timedCalls().Cancel(*this, method);
+}
+void Behaviour::CancelAllCalls() {
+    engine().timedCalls().CancelAll(*this);
+}
+bool Behaviour::IsCallPending(std::string_view method) const {
+    return engine().timedCalls().IsPending(*this, method);
+}
+bool Behaviour::IsAnyCallPending() const {
+    return engine().timedCalls().IsAnyPending(*this);
+}
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
     if (!object_->ActiveInHierarchy()) {
@@ -43,7 +59,11 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     return engine().routines().Start(*this, std::move(routine));
 }
 
-void Behaviour::StopRoutine(const RoutineHandle& routine) { engine().routines().Stop(routine.State()); }
-void Behaviour::StopAllRoutines() { engine().routines().StopAllOf(*this); }
+void Behaviour::StopRoutine(const RoutineHandle& routine) {
+    engine().routines().Stop(routine.State());
+}
+void Behaviour::StopAllRoutines() {
+    engine().routines().StopAllOf(*this);
+}
 
 }  // namespace bw

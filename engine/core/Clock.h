@@ -23,7 +23,9 @@ public:
     void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
 
     float FixedStepSeconds() const { return fixedStepSeconds_; }
-    void SetFixedStepSeconds(float seconds) { fixedStepSeconds_ = seconds > 0 ? seconds : kDefaultFixedStepSeconds; }
+    void SetFixedStepSeconds(float seconds) {
+        fixedStepSeconds_ = seconds > 0 ? seconds : kDefaultFixedStepSeconds;
+    }
     /// Steps beyond this cap are dropped, so a long hitch does not snowball into a slower frame.
     int maxPhysicsStepsPerFrame = 8;
     /// A real frame longer than this counts as this long (breakpoints, window drags).

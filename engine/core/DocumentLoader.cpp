@@ -14,9 +14,9 @@
 namespace bw {
 namespace {
 
-const std::set<std::string, std::less<>> kObjectKeys = {"id",       "name",  "tag",        "active",   "position",
-                                                       "rotation", "scale", "components", "children", "template",
-                                                       "comment"};
+const std::set<std::string, std::less<>> kObjectKeys = {"id",       "name",     "tag",    "active",
+                                                        "position", "rotation", "scale",  "components",
+                                                        "children", "template", "comment"};
 const std::set<std::string, std::less<>> kBehaviourKeys = {"type", "id", "enabled", "fields", "comment"};
 
 bool ParseText(std::string_view text, nlohmann::json& out, std::string& error) {
@@ -79,7 +79,9 @@ std::string FieldCodec<Color>::Read(const Json& j, Color& out, DocumentReader&) 
     return ReadFloats(j, &out.r, 4, "a colour [r, g, b(, a)]");
 }
 
-Transform* TransformOf(SceneObject* object) { return object ? &object->transform() : nullptr; }
+Transform* TransformOf(SceneObject* object) {
+    return object ? &object->transform() : nullptr;
+}
 
 Behaviour* FirstBehaviourOn(SceneObject* object, bool (*matches)(Behaviour*)) {
     if (!object) return nullptr;
@@ -90,7 +92,8 @@ Behaviour* FirstBehaviourOn(SceneObject* object, bool (*matches)(Behaviour*)) {
 
 // ---- Template -----------------------------------------------------------------------------
 
-std::shared_ptr<Template> Template::FromText(std::string_view text, std::string sourceName, std::string& error) {
+std::shared_ptr<Template> Template::FromText(std::string_view text, std::string sourceName,
+                                             std::string& error) {
     nlohmann::json doc;
     if (!ParseText(text, doc, error)) {
         error = sourceName + ": " + error;
@@ -112,7 +115,8 @@ std::shared_ptr<Template> Template::FromText(std::string_view text, std::string 
     return t;
 }
 
-std::shared_ptr<Template> Template::LoadAsset(AssetStore&, const std::filesystem::path& file, std::string& error) {
+std::shared_ptr<Template> Template::LoadAsset(AssetStore&, const std::filesystem::path& file,
+                                              std::string& error) {
     std::string text;
     if (!ReadFile(file, text, error)) return nullptr;
     std::string problem;
@@ -126,7 +130,9 @@ std::shared_ptr<Template> Template::LoadAsset(AssetStore&, const std::filesystem
 DocumentLoader::DocumentLoader(Engine& engine, std::string sourceName, int nesting, int depth)
     : engine_(engine), source_(std::move(sourceName)), nesting_(nesting), depth_(depth) {}
 
-AssetStore& DocumentLoader::Assets() { return engine_.assets(); }
+AssetStore& DocumentLoader::Assets() {
+    return engine_.assets();
+}
 
 std::string DocumentLoader::Where() const {
     std::string where = source_;
@@ -245,7 +251,8 @@ std::unique_ptr<SceneObject> DocumentLoader::BuildObjectAt(const nlohmann::json&
         Fail("an object description must be a JSON object");
         return nullptr;
     }
-    std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "Object";
+    std::string name =
+        node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "Object";
     objectPath_ = outerPath.empty() ? name : outerPath + "/" + name;
     for (const auto& [key, value] : node.items())
         if (!kObjectKeys.contains(key)) {
@@ -257,7 +264,8 @@ std::unique_ptr<SceneObject> DocumentLoader::BuildObjectAt(const nlohmann::json&
     if (node.contains("template")) {
         fieldName_ = "template";
         if (nesting_ >= kMaxTemplateNesting) {
-            Fail("templates nest deeper than " + std::to_string(kMaxTemplateNesting) + " (a template includes itself?)");
+            Fail("templates nest deeper than " + std::to_string(kMaxTemplateNesting) +
+                 " (a template includes itself?)");
             return nullptr;
         }
         if (!node["template"].is_string()) {
@@ -307,7 +315,8 @@ std::unique_ptr<SceneObject> DocumentLoader::BuildObjectAt(const nlohmann::json&
     return object;
 }
 
-std::unique_ptr<SceneObject> DocumentLoader::BuildTemplate(Engine& engine, const Template& source, std::string& error) {
+std::unique_ptr<SceneObject> DocumentLoader::BuildTemplate(Engine& engine, const Template& source,
+                                                           std::string& error) {
     DocumentLoader loader(engine, source.SourceName(), 0, 0);
     auto root = loader.BuildObject(source.Root(), nullptr);
     if (root && !loader.ResolveAll()) root.reset();
@@ -355,7 +364,8 @@ bool DocumentLoader::BuildSceneFile(Engine& engine, const std::filesystem::path&
     return BuildScene(engine, doc, file.string(), into, error);
 }
 
-bool DocumentLoader::BuildSceneAsset(Engine& engine, const std::string& assetPath, Scene& into, std::string& error) {
+bool DocumentLoader::BuildSceneAsset(Engine& engine, const std::string& assetPath, Scene& into,
+                                     std::string& error) {
     std::string problem;
     std::filesystem::path file = engine.assets().Resolve(assetPath, &problem);
     if (!problem.empty()) {

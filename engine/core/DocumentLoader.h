@@ -20,11 +20,14 @@ class Template;
 
 class DocumentLoader final : public DocumentReader {
 public:
-    static std::unique_ptr<SceneObject> BuildTemplate(Engine& engine, const Template& source, std::string& error);
-    static bool BuildSceneAsset(Engine& engine, const std::string& assetPath, Scene& into, std::string& error);
-    static bool BuildSceneFile(Engine& engine, const std::filesystem::path& file, Scene& into, std::string& error);
-    static bool BuildScene(Engine& engine, const nlohmann::json& document, const std::string& sourceName, Scene& into,
-                           std::string& error);
+    static std::unique_ptr<SceneObject> BuildTemplate(Engine& engine, const Template& source,
+                                                      std::string& error);
+    static bool BuildSceneAsset(Engine& engine, const std::string& assetPath, Scene& into,
+                                std::string& error);
+    static bool BuildSceneFile(Engine& engine, const std::filesystem::path& file, Scene& into,
+                               std::string& error);
+    static bool BuildScene(Engine& engine, const nlohmann::json& document, const std::string& sourceName,
+                           Scene& into, std::string& error);
 
     void ResolveLater(std::string id, Resolver resolve) override;
     AssetStore& Assets() override;

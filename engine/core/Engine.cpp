@@ -55,7 +55,9 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-bool Engine::Exists() { return g_current != nullptr; }
+bool Engine::Exists() {
+    return g_current != nullptr;
+}
 
 std::unique_ptr<SceneObject> Engine::NewObject(std::string name) {
     return std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name)));
@@ -85,7 +87,8 @@ SceneObject* Engine::Instantiate(const Template& source, SceneObject* parent) {
     return PlaceCopy(source, parent, nullptr);
 }
 
-SceneObject* Engine::PlaceCopy(const Template& source, SceneObject* parent, const Transform::Pose* worldPose) {
+SceneObject* Engine::PlaceCopy(const Template& source, SceneObject* parent,
+                               const Transform::Pose* worldPose) {
     std::string error;
     std::unique_ptr<SceneObject> root = DocumentLoader::BuildTemplate(*this, source, error);
     if (!root) {
@@ -218,7 +221,9 @@ void Engine::DestroyNow(SceneObject& object) {
     for (auto& o : SubtreePreOrder(object))
         if (o) EndLife(*o);
     // Take the tree out of its container; it is freed when `owned` goes.
-    auto* siblings = object.parent_ ? &object.parent_->children_ : object.scene_ ? &object.scene_->roots_ : nullptr;
+    auto* siblings = object.parent_  ? &object.parent_->children_
+                     : object.scene_ ? &object.scene_->roots_
+                                     : nullptr;
     if (!siblings) return;
     std::unique_ptr<SceneObject> owned;
     for (auto& sibling : *siblings)
@@ -307,8 +312,9 @@ void Engine::ApplyPendingSceneLoad() {
     std::unique_ptr<SceneManager::Request> request = std::move(scenes_.pending_);
     std::string error;
     auto scene = std::make_unique<Scene>(request->name, request->buildIndex);
-    bool built = request->isFile ? DocumentLoader::BuildSceneFile(*this, request->documentPath, *scene, error)
-                                 : DocumentLoader::BuildSceneAsset(*this, request->documentPath, *scene, error);
+    bool built = request->isFile
+                     ? DocumentLoader::BuildSceneFile(*this, request->documentPath, *scene, error)
+                     : DocumentLoader::BuildSceneAsset(*this, request->documentPath, *scene, error);
     if (!built) {
         Log::Error(error);
         request->load->failed = request->load->isDone = true;
@@ -333,7 +339,8 @@ void Engine::ApplyPendingSceneLoad() {
 
 template <class Callback>
 void Engine::ForEachSystem(Callback callback) {
-    const size_t count = systems_.size();  // systems added meanwhile (a first tween, say) join at the next phase
+    const size_t count =
+        systems_.size();  // systems added meanwhile (a first tween, say) join at the next phase
     for (size_t i = 0; i < count; ++i) callback(*systems_[i]);
 }
 

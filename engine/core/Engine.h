@@ -3,8 +3,8 @@
 // calls, step routines and the systems, and runs the frame loop (RunFrame) in one place.
 #include <filesystem>
 #include <memory>
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/AssetRoot.h"
@@ -46,7 +46,8 @@ public:
     /// A new empty object, active, at the origin of its parent (or at the root of the active scene).
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
     /// A copy of a template at a world position and rotation; nullptr (logged) if it does not load.
-    SceneObject* Instantiate(const Template& source, Vec3 position, Quat rotation, SceneObject* parent = nullptr);
+    SceneObject* Instantiate(const Template& source, Vec3 position, Quat rotation,
+                             SceneObject* parent = nullptr);
     /// A copy of a template with the placement written in it, under `parent`.
     SceneObject* Instantiate(const Template& source, SceneObject* parent = nullptr);
 

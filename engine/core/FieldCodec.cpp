@@ -1,8 +1,8 @@
 #include "engine/core/FieldCodec.h"
 
-#include "engine/core/WholeNumber.h"
-
 #include <nlohmann/json.hpp>
+
+#include "engine/core/WholeNumber.h"
 
 namespace bw {
 

@@ -105,7 +105,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
                 return {};
             }
         }
-        for (const auto& entry : EnumNames<E>::names) known += (known.empty() ? "" : ", ") + std::string(entry.first);
+        for (const auto& entry : EnumNames<E>::names)
+            known += (known.empty() ? "" : ", ") + std::string(entry.first);
         return "expected one of " + known + ", or its number";
     }
 };
@@ -124,10 +125,11 @@ struct FieldCodec<Handle<T>> {
             } else if constexpr (std::is_same_v<T, Transform>) {
                 out = TransformOf(target.object);
             } else {
-                T* found = target.behaviour ? dynamic_cast<T*>(target.behaviour)
-                                            : static_cast<T*>(FirstBehaviourOn(target.object, [](Behaviour* b) {
-                                                  return dynamic_cast<T*>(b) != nullptr;
-                                              }));
+                T* found = target.behaviour
+                               ? dynamic_cast<T*>(target.behaviour)
+                               : static_cast<T*>(FirstBehaviourOn(target.object, [](Behaviour* b) {
+                                     return dynamic_cast<T*>(b) != nullptr;
+                                 }));
                 if (!found) return "the referenced object has no behaviour of the field's type";
                 out = found;
             }
@@ -144,7 +146,8 @@ struct FieldCodec<std::shared_ptr<A>> {
     static std::string Read(const Json& j, std::shared_ptr<A>& out, DocumentReader& reader) {
         out = nullptr;
         std::optional<std::string> path;
-        if (std::string error = ReadTextOrNull(j, path, "an asset path"); !error.empty() || !path) return error;
+        if (std::string error = ReadTextOrNull(j, path, "an asset path"); !error.empty() || !path)
+            return error;
         std::string error;
         out = reader.Assets().template Load<A>(*path, &error);
         return error;
@@ -161,7 +164,9 @@ struct FieldCodec<std::vector<V>> {
                 out.clear();
                 out.resize(count);  // sized once: pending references point into the elements
             },
-            [&out, &reader](size_t i, const Json& item) { return FieldCodec<V>::Read(item, out[i], reader); });
+            [&out, &reader](size_t i, const Json& item) {
+                return FieldCodec<V>::Read(item, out[i], reader);
+            });
     }
 };
 

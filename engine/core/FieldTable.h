@@ -17,11 +17,11 @@ public:
 
     template <class M>
     void Field(const char* name, M T::*member) {
-        info_.fields.push_back(FieldInfo{
-            name, FieldCodec<M>::TypeName(),
-            [member](Behaviour& b, const Json& value, DocumentReader& reader) {
-                return FieldCodec<M>::Read(value, static_cast<T&>(b).*member, reader);
-            }});
+        info_.fields.push_back(FieldInfo{name, FieldCodec<M>::TypeName(),
+                                         [member](Behaviour& b, const Json& value, DocumentReader& reader) {
+                                             return FieldCodec<M>::Read(value, static_cast<T&>(b).*member,
+                                                                        reader);
+                                         }});
     }
 
     /// Makes `method` callable by name (timed calls, and tools that list what a type can do).

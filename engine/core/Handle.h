@@ -9,7 +9,7 @@ namespace bw {
 class LifeToken {
 public:
     LifeToken() : token_(std::make_shared<char>(0)) {}
-    LifeToken(const LifeToken&) : LifeToken() {}  // a copy is a new life
+    LifeToken(const LifeToken&) : LifeToken() {}              // a copy is a new life
     LifeToken& operator=(const LifeToken&) { return *this; }  // keeps its own life
     std::weak_ptr<char> Watch() const { return token_; }
     void End() { token_.reset(); }
@@ -28,8 +28,8 @@ public:
         if (target) life_ = target->Life().Watch();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : target_(other.Get()), life_(other.Watch()) {}
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+        : target_(other.Get()), life_(other.Watch()) {}
 
     T* Get() const { return life_.expired() ? nullptr : target_; }
     T* operator->() const { return Get(); }

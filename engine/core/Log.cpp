@@ -23,9 +23,12 @@ LogState& State() {
 
 const char* SeverityName(LogSeverity s) {
     switch (s) {
-        case LogSeverity::Info: return "info";
-        case LogSeverity::Warning: return "warning";
-        case LogSeverity::Error: return "error";
+        case LogSeverity::Info:
+            return "info";
+        case LogSeverity::Warning:
+            return "warning";
+        case LogSeverity::Error:
+            return "error";
     }
     return "?";
 }
@@ -38,7 +41,8 @@ void Log::Write(LogSeverity severity, std::string_view text) {
     if (!s.enabled) return;
     for (LogCapture* c : s.captures) c->lines_.push_back({severity, std::string(text)});
     if (s.echo) std::fprintf(stderr, "[%s] %.*s\n", SeverityName(severity), int(text.size()), text.data());
-    if (s.file.is_open()) s.file << '[' << SeverityName(severity) << "] " << text << std::endl;  // flushed: a crash keeps it
+    if (s.file.is_open())
+        s.file << '[' << SeverityName(severity) << "] " << text << std::endl;  // flushed: a crash keeps it
 }
 
 bool Log::WriteToFile(const std::string& path) {
@@ -79,7 +83,9 @@ LogCapture::~LogCapture() {
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 bool LogCapture::ContainsExactly(std::string_view text) const {
     return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.text == text; });

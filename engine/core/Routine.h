@@ -27,7 +27,9 @@ class Routine {
 public:
     struct promise_type {
         RoutineState* state = nullptr;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -53,8 +55,8 @@ struct RoutineState {
     Routine::CoHandle handle;
     Handle<Behaviour> owner;
     RoutineWait wait = RoutineWait::None;
-    double waitUntil = 0;      // clock time (scaled or real) when the wait ends
-    long suspendedFrame = 0;   // waits end at the earliest on a later frame
+    double waitUntil = 0;     // clock time (scaled or real) when the wait ends
+    long suspendedFrame = 0;  // waits end at the earliest on a later frame
     std::shared_ptr<RoutineState> awaited;
     std::function<bool()> condition;
     bool running = false;  // inside its body right now

@@ -36,7 +36,9 @@ void WaitRealSeconds::await_suspend(Routine::CoHandle h) const {
     h.promise().state->waitUntil = seconds;
 }
 
-void NextFrame::await_suspend(Routine::CoHandle h) const { h.promise().state->wait = RoutineWait::NextFrame; }
+void NextFrame::await_suspend(Routine::CoHandle h) const {
+    h.promise().state->wait = RoutineWait::NextFrame;
+}
 
 void WaitUntil::await_suspend(Routine::CoHandle h) const {
     h.promise().state->wait = RoutineWait::Condition;
@@ -98,11 +100,16 @@ bool RoutineRunner::WaitIsOver(const RoutineState& s) const {
     if (clock_.FrameCount() <= s.suspendedFrame) return false;
     switch (s.wait) {
         case RoutineWait::None:
-        case RoutineWait::NextFrame: return true;
-        case RoutineWait::ScaledSeconds: return clock_.Time() >= s.waitUntil;
-        case RoutineWait::RealSeconds: return clock_.RealTime() >= s.waitUntil;
-        case RoutineWait::Routine: return !s.awaited || s.awaited->done;
-        case RoutineWait::Condition: return !s.condition || s.condition();
+        case RoutineWait::NextFrame:
+            return true;
+        case RoutineWait::ScaledSeconds:
+            return clock_.Time() >= s.waitUntil;
+        case RoutineWait::RealSeconds:
+            return clock_.RealTime() >= s.waitUntil;
+        case RoutineWait::Routine:
+            return !s.awaited || s.awaited->done;
+        case RoutineWait::Condition:
+            return !s.condition || s.condition();
     }
     return true;
 }

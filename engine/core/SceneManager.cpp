@@ -51,12 +51,15 @@ std::shared_ptr<SceneLoad> SceneManager::LoadFileAsync(const std::string& path) 
 
 void SceneManager::Replace(std::unique_ptr<Request> request) {
     if (pending_) {
-        Log::Warning("scene load: '" + pending_->name + "' was replaced by '" + request->name + "' before it took over");
+        Log::Warning("scene load: '" + pending_->name + "' was replaced by '" + request->name +
+                     "' before it took over");
         pending_->load->failed = pending_->load->isDone = true;
     }
     pending_ = std::move(request);
 }
 
-int SceneManager::ActiveBuildIndex() const { return active_ ? active_->buildIndex : -1; }
+int SceneManager::ActiveBuildIndex() const {
+    return active_ ? active_->buildIndex : -1;
+}
 
 }  // namespace bw

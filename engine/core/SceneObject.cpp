@@ -6,7 +6,8 @@
 
 namespace bw {
 
-SceneObject::SceneObject(Engine& engine, std::string objectName) : name(std::move(objectName)), engine_(&engine) {}
+SceneObject::SceneObject(Engine& engine, std::string objectName)
+    : name(std::move(objectName)), engine_(&engine) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -102,7 +103,8 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPlacement) {
 
 void SceneObject::KeepAcrossSceneLoads() {
     if (parent_) {
-        Log::Warning("'" + name + "' is not a root object: its root '" + Root()->name + "' is kept across scene loads");
+        Log::Warning("'" + name + "' is not a root object: its root '" + Root()->name +
+                     "' is kept across scene loads");
         Root()->KeepAcrossSceneLoads();
         return;
     }

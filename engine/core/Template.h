@@ -19,9 +19,11 @@ public:
     const Json& Root() const { return *root_; }
     const std::string& SourceName() const { return sourceName_; }
 
-    static std::shared_ptr<Template> LoadAsset(AssetStore& store, const std::filesystem::path& file, std::string& error);
+    static std::shared_ptr<Template> LoadAsset(AssetStore& store, const std::filesystem::path& file,
+                                               std::string& error);
     /// A template from a document in memory (tests and tools).
-    static std::shared_ptr<Template> FromText(std::string_view text, std::string sourceName, std::string& error);
+    static std::shared_ptr<Template> FromText(std::string_view text, std::string sourceName,
+                                              std::string& error);
 
 private:
     std::shared_ptr<const Json> root_;  // held by pointer: this header needs only the declaration

@@ -10,14 +10,16 @@
 
 namespace bw {
 
-bool TimedCalls::Schedule(Behaviour& owner, std::string_view method, float delaySeconds, float intervalSeconds) {
+bool TimedCalls::Schedule(Behaviour& owner, std::string_view method, float delaySeconds,
+                          float intervalSeconds) {
     if (owner.Type().methods.find(method) == owner.Type().methods.end()) {
-        Log::Error("timed call: " + owner.Type().name + " on '" + owner.object().name + "' has no callable method '" +
-                   std::string(method) + "'");
+        Log::Error("timed call: " + owner.Type().name + " on '" + owner.object().name +
+                   "' has no callable method '" + std::string(method) + "'");
         return false;
     }
     auto call = std::make_shared<Call>(Call{&owner, &owner, std::string(method),
-                                            clock_.Time() + std::max(0.0f, delaySeconds), intervalSeconds, nextOrder_++});
+                                            clock_.Time() + std::max(0.0f, delaySeconds), intervalSeconds,
+                                            nextOrder_++});
     calls_.push_back(std::move(call));
     return true;
 }
@@ -51,8 +53,9 @@ void TimedCalls::Run() {
     for (const auto& c : calls_)
         if (c->dueTime <= now) due.push_back(c);
     if (due.empty()) return;
-    std::sort(due.begin(), due.end(),
-              [](const auto& a, const auto& b) { return a->dueTime != b->dueTime ? a->dueTime < b->dueTime : a->order < b->order; });
+    std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
+        return a->dueTime != b->dueTime ? a->dueTime < b->dueTime : a->order < b->order;
+    });
     for (const auto& c : due) {
         Behaviour* owner = c->owner.Get();
         if (c->cancelled || !owner) {

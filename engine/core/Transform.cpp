@@ -17,14 +17,16 @@ Transform* Transform::Parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-const LifeToken& Transform::Life() const { return owner_.Life(); }
+const LifeToken& Transform::Life() const {
+    return owner_.Life();
+}
 
 Transform::Pose Transform::WorldPose() const {
     const Transform* p = Parent();
     if (!p) return {localPosition_, localRotation_, localScale_};
     Pose up = p->WorldPose();
-    return {up.position + up.rotation * Scale(up.scale, localPosition_), (up.rotation * localRotation_).Normalized(),
-            Scale(up.scale, localScale_)};
+    return {up.position + up.rotation * Scale(up.scale, localPosition_),
+            (up.rotation * localRotation_).Normalized(), Scale(up.scale, localScale_)};
 }
 
 std::uint64_t Transform::ChainStamp() const {
@@ -35,15 +37,20 @@ std::uint64_t Transform::ChainStamp() const {
     return stamp;
 }
 
-Vec3 Transform::Position() const { return WorldPose().position; }
-Quat Transform::Rotation() const { return WorldPose().rotation; }
-Vec3 Transform::LossyScale() const { return WorldPose().scale; }
+Vec3 Transform::Position() const {
+    return WorldPose().position;
+}
+Quat Transform::Rotation() const {
+    return WorldPose().rotation;
+}
+Vec3 Transform::LossyScale() const {
+    return WorldPose().scale;
+}
 
 void Transform::SetPosition(Vec3 world) {
     const Transform* p = Parent();
     SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
-
 
 void Transform::SetRotation(Quat world) {
     const Transform* p = Parent();

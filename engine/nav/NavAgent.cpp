@@ -15,8 +15,12 @@ namespace {
 // Root motion seldom lands on a corner exactly; this close counts as passed.
 constexpr float kCornerReachMetres = 0.2f;
 
-Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
-float FlatDistance(Vec3 a, Vec3 b) { return Flat(b - a).Length(); }
+Vec3 Flat(Vec3 v) {
+    return {v.x, 0, v.z};
+}
+float FlatDistance(Vec3 a, Vec3 b) {
+    return Flat(b - a).Length();
+}
 
 std::string Where(Vec3 p) {
     char text[64];
@@ -26,9 +30,13 @@ std::string Where(Vec3 p) {
 
 }  // namespace
 
-NavSystem& NavAgent::Nav() const { return NavSystem::Of(engine()); }
+NavSystem& NavAgent::Nav() const {
+    return NavSystem::Of(engine());
+}
 
-std::string NavAgent::LogPrefix() const { return "NavAgent on '" + object().name + "': "; }
+std::string NavAgent::LogPrefix() const {
+    return "NavAgent on '" + object().name + "': ";
+}
 
 bool NavAgent::WalkTo(Vec3 worldPoint) {
     destination_ = worldPoint;
@@ -85,7 +93,8 @@ float NavAgent::MetresToGo() const {
 
 void NavAgent::NotePassedCorners() {
     const Vec3 position = transform().Position();
-    while (next_ + 1 < corners_.size() && FlatDistance(position, corners_[next_]) <= kCornerReachMetres) ++next_;
+    while (next_ + 1 < corners_.size() && FlatDistance(position, corners_[next_]) <= kCornerReachMetres)
+        ++next_;
     if (IsFollowingPath() && MetresToGo() <= stopWithinMetres) {
         arrived_ = true;
         corners_.clear();
@@ -138,8 +147,10 @@ void NavAgent::OnFrame() {
         velocity_ = fromOutside.value_or(Vec3::Zero());
         return;
     }
-    if (fromOutside) transform().Translate(*fromOutside * seconds);
-    else if (IsFollowingPath()) WalkAlongPath(speed * seconds);
+    if (fromOutside)
+        transform().Translate(*fromOutside * seconds);
+    else if (IsFollowingPath())
+        WalkAlongPath(speed * seconds);
     velocity_ = (transform().Position() - start) / seconds;
     if (turnsObject) TurnToward(velocity_, seconds);
     NotePassedCorners();
@@ -161,6 +172,8 @@ bool NavAgent::PlaceAt(Vec3 worldPoint) {
     return true;
 }
 
-void NavAgent::OnDeactivated() { StandStill(); }
+void NavAgent::OnDeactivated() {
+    StandStill();
+}
 
 }  // namespace bw

@@ -9,8 +9,8 @@
 namespace bw {
 
 struct NavBox {
-    Vec3 centre;                // local metres
-    Vec3 size = Vec3::One();    // local metres, full extent on each axis; none may be negative
+    Vec3 centre;              // local metres
+    Vec3 size = Vec3::One();  // local metres, full extent on each axis; none may be negative
 };
 
 template <>

@@ -6,7 +6,9 @@
 namespace bw {
 namespace {
 
-Vec3 Place(const Transform::Pose& pose, Vec3 local) { return pose.position + pose.rotation * Scale(pose.scale, local); }
+Vec3 Place(const Transform::Pose& pose, Vec3 local) {
+    return pose.position + pose.rotation * Scale(pose.scale, local);
+}
 
 // The world direction of a local face normal: mirrored by a negative scale, never shrunk by a zero one.
 Vec3 PlaceNormal(const Transform::Pose& pose, Vec3 localNormal) {
@@ -19,15 +21,19 @@ std::array<Vec3, 8> LocalCorners(const NavBox& box) {
     std::array<Vec3, 8> corners;
     const Vec3 half = box.size * 0.5f;
     for (int i = 0; i < 8; ++i)
-        corners[i] = box.centre + Vec3{i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z};
+        corners[i] =
+            box.centre + Vec3{i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z};
     return corners;
 }
 
-float Turn(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Turn(Vec2 o, Vec2 a, Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 // Andrew's monotone chain: the convex outline of the points, in order around it.
 std::vector<Vec2> ConvexHull(std::vector<Vec2> points) {
-    std::sort(points.begin(), points.end(), [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::sort(points.begin(), points.end(),
+              [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     points.erase(std::unique(points.begin(), points.end()), points.end());
     if (points.size() < 3) return points;
     std::vector<Vec2> hull(2 * points.size());
@@ -62,8 +68,11 @@ void NavGeometry::AddBox(const NavBox& box, const Transform::Pose& pose) {
         Vec3 normal;     // local, outward
     };
     static constexpr Face kTop{2, 3, 7, 6, {0, 1, 0}};
-    static constexpr Face kSides[] = {{0, 1, 3, 2, {0, 0, -1}}, {4, 6, 7, 5, {0, 0, 1}}, {0, 2, 6, 4, {-1, 0, 0}},
-                                      {1, 5, 7, 3, {1, 0, 0}},  {0, 4, 5, 1, {0, -1, 0}}};
+    static constexpr Face kSides[] = {{0, 1, 3, 2, {0, 0, -1}},
+                                      {4, 6, 7, 5, {0, 0, 1}},
+                                      {0, 2, 6, 4, {-1, 0, 0}},
+                                      {1, 5, 7, 3, {1, 0, 0}},
+                                      {0, 4, 5, 1, {0, -1, 0}}};
     auto addFace = [&](const Face& f) {
         Vec3 a = world[f.a], b = world[f.b], c = world[f.c], d = world[f.d];
         // Wind each face so its normal points out of the box, whatever the placement mirrors.

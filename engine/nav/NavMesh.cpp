@@ -14,7 +14,7 @@
 namespace bw {
 namespace {
 
-constexpr int kSearchNodes = 4096;    // enough for a level of a few thousand polygons
+constexpr int kSearchNodes = 4096;  // enough for a level of a few thousand polygons
 constexpr int kMaxPathPolygons = 1024;
 constexpr int kMaxCorners = 256;
 constexpr float kReachAcrossMetres = 2.0f;
@@ -40,7 +40,8 @@ struct NavMesh::Detour {
 
     std::optional<Nearest> Find(Vec3 point) const {
         Nearest found{0, {}};
-        if (dtStatusFailed(query->findNearestPoly(&point.x, reach, &filter, &found.polygon, &found.point.x)) ||
+        if (dtStatusFailed(
+                query->findNearestPoly(&point.x, reach, &filter, &found.polygon, &found.point.x)) ||
             !found.polygon)
             return std::nullopt;
         return found;
@@ -78,9 +79,11 @@ NavMesh NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& sett
     built.detour_ = std::move(detour);
     built.polygonCount_ = tile.polygonCount;
 
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     char line[160];
-    std::snprintf(line, sizeof line, "navigation mesh built: %d polygons from %d triangles, %d blockers in %.1f ms",
+    std::snprintf(line, sizeof line,
+                  "navigation mesh built: %d polygons from %d triangles, %d blockers in %.1f ms",
                   built.polygonCount_, geometry.TriangleCount(), int(geometry.blockers.size()), ms);
     Log::Info(line);
     return built;
@@ -95,13 +98,14 @@ NavPath NavMesh::FindPath(Vec3 from, Vec3 to) const {
 
     std::array<dtPolyRef, kMaxPathPolygons> polygons;
     int polygonCount = 0;
-    dtStatus status = d.query->findPath(start->polygon, end->polygon, &start->point.x, &end->point.x, &d.filter,
-                                        polygons.data(), &polygonCount, kMaxPathPolygons);
+    dtStatus status = d.query->findPath(start->polygon, end->polygon, &start->point.x, &end->point.x,
+                                        &d.filter, polygons.data(), &polygonCount, kMaxPathPolygons);
     if (dtStatusFailed(status) || polygonCount == 0) return path;
 
     Vec3 goal = end->point;
     const bool reachesEnd = polygons[size_t(polygonCount - 1)] == end->polygon;
-    if (!reachesEnd) d.query->closestPointOnPoly(polygons[size_t(polygonCount - 1)], &end->point.x, &goal.x, nullptr);
+    if (!reachesEnd)
+        d.query->closestPointOnPoly(polygons[size_t(polygonCount - 1)], &end->point.x, &goal.x, nullptr);
 
     std::array<Vec3, kMaxCorners> corners;
     int cornerCount = 0;

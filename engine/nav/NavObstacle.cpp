@@ -9,7 +9,11 @@ void NavObstacle::AddTo(NavGeometry& geometry) const {
     for (const NavBox& box : boxes) geometry.AddBlocker(box, pose);
 }
 
-void NavObstacle::OnActivated() { NavSystem::Of(engine()).MarkStale(); }
-void NavObstacle::OnDeactivated() { NavSystem::Of(engine()).MarkStale(); }
+void NavObstacle::OnActivated() {
+    NavSystem::Of(engine()).MarkStale();
+}
+void NavObstacle::OnDeactivated() {
+    NavSystem::Of(engine()).MarkStale();
+}
 
 }  // namespace bw

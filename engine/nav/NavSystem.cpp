@@ -52,7 +52,8 @@ void NavSystem::BeginFrame(const Clock&) {
 }
 
 void NavSystem::SceneUnloading(Scene&) {
-    // The old scene's mesh must not serve the new one; the new scene's walkables are built on its first frame.
+    // The old scene's mesh must not serve the new one; the new scene's walkables are built on its first
+    // frame.
     mesh_ = NavMesh();
     ++meshVersion_;
     stale_ = true;

@@ -41,11 +41,14 @@ struct Releaser {
 template <class T, void (*Release)(T*)>
 using Owned = std::unique_ptr<T, Releaser<T, Release>>;
 
-bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 std::string CheckGeometry(const NavGeometry& g) {
     if (g.indices.empty()) return "no walkable triangles";
-    if (g.indices.size() % 3 != 0) return std::to_string(g.indices.size()) + " indices are not whole triangles";
+    if (g.indices.size() % 3 != 0)
+        return std::to_string(g.indices.size()) + " indices are not whole triangles";
     for (int index : g.indices)
         if (index < 0 || size_t(index) >= g.vertices.size())
             return "index " + std::to_string(index) + " is outside the " + std::to_string(g.vertices.size()) +
@@ -111,20 +114,23 @@ rcConfig ConfigFor(const NavGeometry& g, NavBuildSettings& s, std::string& error
 }
 
 // Blockers take their whole height plus a climb below, so nothing walkable remains at their foot.
-void CutBlockers(rcContext& log, const NavGeometry& g, const NavBuildSettings& s, rcCompactHeightfield& field) {
+void CutBlockers(rcContext& log, const NavGeometry& g, const NavBuildSettings& s,
+                 rcCompactHeightfield& field) {
     std::vector<float> outline;
     for (const NavBlocker& b : g.blockers) {
         if (b.footprint.size() < 3) continue;  // no area to cut
         outline.clear();
         for (Vec2 p : b.footprint) outline.insert(outline.end(), {p.x, b.bottomY, p.y});
-        rcMarkConvexPolyArea(&log, outline.data(), int(b.footprint.size()), b.bottomY - s.maxClimbMetres, b.topY,
-                             RC_NULL_AREA, field);
+        rcMarkConvexPolyArea(&log, outline.data(), int(b.footprint.size()), b.bottomY - s.maxClimbMetres,
+                             b.topY, RC_NULL_AREA, field);
     }
 }
 
 }  // namespace
 
-void NavTileData::Free::operator()(unsigned char* bytes) const { dtFree(bytes); }
+void NavTileData::Free::operator()(unsigned char* bytes) const {
+    dtFree(bytes);
+}
 
 NavTileData BuildNavTile(const NavGeometry& geometry, const NavBuildSettings& asked, std::string& error) {
     NavTileData tile;
@@ -149,7 +155,8 @@ NavTileData BuildNavTile(const NavGeometry& geometry, const NavBuildSettings& as
         return tile;
     }
     rcMarkWalkableTriangles(&log, c.walkableSlopeAngle, verts, vertCount, tris, triCount, areas.data());
-    if (!rcRasterizeTriangles(&log, verts, vertCount, tris, areas.data(), triCount, *solid, c.walkableClimb)) {
+    if (!rcRasterizeTriangles(&log, verts, vertCount, tris, areas.data(), triCount, *solid,
+                              c.walkableClimb)) {
         error = "the triangles could not be voxelised";
         return tile;
     }
@@ -173,7 +180,8 @@ NavTileData BuildNavTile(const NavGeometry& geometry, const NavBuildSettings& as
     Owned<rcContourSet, rcFreeContourSet> contours(rcAllocContourSet());
     Owned<rcPolyMesh, rcFreePolyMesh> polys(rcAllocPolyMesh());
     Owned<rcPolyMeshDetail, rcFreePolyMeshDetail> detail(rcAllocPolyMeshDetail());
-    if (!contours || !polys || !detail || !rcBuildContours(&log, *field, c.maxSimplificationError, c.maxEdgeLen, *contours) ||
+    if (!contours || !polys || !detail ||
+        !rcBuildContours(&log, *field, c.maxSimplificationError, c.maxEdgeLen, *contours) ||
         !rcBuildPolyMesh(&log, *contours, c.maxVertsPerPoly, *polys) ||
         !rcBuildPolyMeshDetail(&log, *polys, *field, c.detailSampleDist, c.detailSampleMaxError, *detail)) {
         error = "the walkable area could not be traced into polygons";

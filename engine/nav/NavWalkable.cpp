@@ -18,7 +18,11 @@ void NavWalkable::AddTo(NavGeometry& geometry) const {
                              t.TransformPoint(triangles[i + 2]));
 }
 
-void NavWalkable::OnActivated() { NavSystem::Of(engine()).MarkStale(); }
-void NavWalkable::OnDeactivated() { NavSystem::Of(engine()).MarkStale(); }
+void NavWalkable::OnActivated() {
+    NavSystem::Of(engine()).MarkStale();
+}
+void NavWalkable::OnDeactivated() {
+    NavSystem::Of(engine()).MarkStale();
+}
 
 }  // namespace bw

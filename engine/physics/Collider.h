@@ -77,7 +77,7 @@ private:
     std::unique_ptr<btCollisionObject> standalone_;  // its own Bullet object when static or a trigger
     RigidBody* body_ = nullptr;
     const SceneObject* knownParent_ = nullptr;  // a new parent may mean a new body
-    Transform::Pose syncedPose_{};  // world pose (standalone) or pose relative to the body, as placed
+    Transform::Pose syncedPose_{};   // world pose (standalone) or pose relative to the body, as placed
     std::uint64_t syncedStamp_ = 0;  // the placement chain's stamp when a standalone pose was read
     bool needsPlacement_ = true;
 };

@@ -85,7 +85,9 @@ void PhysicsWorld::DeliverReports() {
     for (const ContactEvent& event : contacts_->TakeEvents()) ContactDelivery::Deliver(event);
 }
 
-btDiscreteDynamicsWorld& PhysicsWorld::BulletDynamics() { return bullet_->Dynamics(); }
+btDiscreteDynamicsWorld& PhysicsWorld::BulletDynamics() {
+    return bullet_->Dynamics();
+}
 
 void PhysicsWorld::Add(Collider& collider) {
     mirror_->Add(collider);

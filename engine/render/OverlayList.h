@@ -13,11 +13,11 @@ namespace bw {
 class Texture;
 
 struct OverlayQuad {
-    Rect screenRect;                 // pixels, origin bottom-left
-    Rect uv{0, 0, 1, 1};             // texture coordinates of the quad's corners, origin bottom-left
-    Color color;                     // multiplies the texture
+    Rect screenRect;                   // pixels, origin bottom-left
+    Rect uv{0, 0, 1, 1};               // texture coordinates of the quad's corners, origin bottom-left
+    Color color;                       // multiplies the texture
     std::shared_ptr<Texture> texture;  // null: a plain colour
-    float rotationDegrees = 0;       // about the rectangle's centre, counter-clockwise
+    float rotationDegrees = 0;         // about the rectangle's centre, counter-clockwise
 };
 
 class OverlayList {

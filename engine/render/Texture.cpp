@@ -6,7 +6,8 @@
 
 namespace bw {
 
-std::shared_ptr<Texture> Texture::LoadAsset(AssetStore&, const std::filesystem::path& file, std::string& error) {
+std::shared_ptr<Texture> Texture::LoadAsset(AssetStore&, const std::filesystem::path& file,
+                                            std::string& error) {
     int width = 0, height = 0, channels = 0;
     stbi_uc* data = stbi_load(file.c_str(), &width, &height, &channels, 4);
     if (!data) {

@@ -27,7 +27,8 @@ public:
     }
 
     /// PNG or JPEG files, through stb_image.
-    static std::shared_ptr<Texture> LoadAsset(AssetStore& store, const std::filesystem::path& file, std::string& error);
+    static std::shared_ptr<Texture> LoadAsset(AssetStore& store, const std::filesystem::path& file,
+                                              std::string& error);
 
 private:
     Image pixels_;

@@ -10,7 +10,8 @@ AdFillMode ParseAdFillMode(std::string_view text, AdFillMode fallback) {
     if (text == "fill") return AdFillMode::Fill;
     if (text == "nofill") return AdFillMode::NoFill;
     if (text == "fail") return AdFillMode::FailToShow;
-    Log::Error("unknown ad fill mode '" + std::string(text) + "' (expected fill, nofill or fail); using the default");
+    Log::Error("unknown ad fill mode '" + std::string(text) +
+               "' (expected fill, nofill or fail); using the default");
     return fallback;
 }
 

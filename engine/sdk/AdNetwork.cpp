@@ -33,7 +33,8 @@ void AdNetwork::Load(std::string adUnitId, LoadReport<Ad> onLoaded, int& counter
     ++counter;
     const AdFillMode mode = settings_.fillMode;
     Report(settings_.loadLatencySeconds,
-           [this, mode, adUnitId = std::move(adUnitId), onLoaded = std::move(onLoaded)]() -> std::function<void()> {
+           [this, mode, adUnitId = std::move(adUnitId),
+            onLoaded = std::move(onLoaded)]() -> std::function<void()> {
                if (mode == AdFillMode::NoFill) return [onLoaded] { onLoaded(nullptr, AdError{"No fill."}); };
                const bool failsToShow = mode == AdFillMode::FailToShow;
                return [this, adUnitId, onLoaded, failsToShow] {
@@ -42,12 +43,14 @@ void AdNetwork::Load(std::string adUnitId, LoadReport<Ad> onLoaded, int& counter
            });
 }
 
-void AdNetwork::LoadInterstitial(std::string adUnitId, const AdRequest& request, LoadReport<InterstitialAd> onLoaded) {
+void AdNetwork::LoadInterstitial(std::string adUnitId, const AdRequest& request,
+                                 LoadReport<InterstitialAd> onLoaded) {
     lastRequest_ = request;
     Load<InterstitialAd>(std::move(adUnitId), std::move(onLoaded), interstitialLoads_);
 }
 
-void AdNetwork::LoadRewarded(std::string adUnitId, const AdRequest& request, LoadReport<RewardedAd> onLoaded) {
+void AdNetwork::LoadRewarded(std::string adUnitId, const AdRequest& request,
+                             LoadReport<RewardedAd> onLoaded) {
     lastRequest_ = request;
     Load<RewardedAd>(std::move(adUnitId), std::move(onLoaded), rewardedLoads_);
 }
@@ -60,7 +63,8 @@ void AdNetwork::Report(float delaySeconds, std::function<std::function<void()>()
     const double dueSeconds = engine_.clock().RealTime() + delaySeconds;
     thread_.Run([this, dueSeconds, decide = std::move(decide)] {
         auto report = decide();
-        engine_.mainThread().Post([this, dueSeconds, report = std::move(report)] { DeliverWhenDue(dueSeconds, report); });
+        engine_.mainThread().Post(
+            [this, dueSeconds, report = std::move(report)] { DeliverWhenDue(dueSeconds, report); });
     });
 }
 
@@ -68,14 +72,19 @@ void AdNetwork::DeliverWhenDue(double dueSeconds, std::function<void()> report) 
     constexpr double kSlackSeconds = 1e-6;  // frame times summed in floating point fall a hair short
     if (engine_.clock().RealTime() + kSlackSeconds < dueSeconds) {
         // Posted while the queue drains, so it is looked at again next frame.
-        engine_.mainThread().Post([this, dueSeconds, report = std::move(report)] { DeliverWhenDue(dueSeconds, report); });
+        engine_.mainThread().Post(
+            [this, dueSeconds, report = std::move(report)] { DeliverWhenDue(dueSeconds, report); });
         return;
     }
     report();
 }
 
-FullScreenAdView* AdNetwork::ShownFullScreenAd() const { return shownFullScreenAd_.Get(); }
+FullScreenAdView* AdNetwork::ShownFullScreenAd() const {
+    return shownFullScreenAd_.Get();
+}
 
-void AdNetwork::SetShownFullScreenAd(FullScreenAdView& view) { shownFullScreenAd_ = &view; }
+void AdNetwork::SetShownFullScreenAd(FullScreenAdView& view) {
+    shownFullScreenAd_ = &view;
+}
 
 }  // namespace bw

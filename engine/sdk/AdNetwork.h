@@ -46,7 +46,9 @@ public:
     void Initialize(std::function<void()> onComplete);
     bool IsInitialized() const { return initialized_; }
 
-    void SetRequestConfiguration(const RequestConfiguration& configuration) { configuration_ = configuration; }
+    void SetRequestConfiguration(const RequestConfiguration& configuration) {
+        configuration_ = configuration;
+    }
     const RequestConfiguration& GetRequestConfiguration() const { return configuration_; }
     /// Whether the game should pause under full-screen ads; only platforms that pause apply it, this
     /// one keeps it for the record and shows its ads over a running game.
@@ -55,7 +57,8 @@ public:
 
     /// A banner view, hidden until its load succeeds.
     std::shared_ptr<BannerView> CreateBanner(std::string adUnitId, AdSize size, AdPosition position);
-    void LoadInterstitial(std::string adUnitId, const AdRequest& request, LoadReport<InterstitialAd> onLoaded);
+    void LoadInterstitial(std::string adUnitId, const AdRequest& request,
+                          LoadReport<InterstitialAd> onLoaded);
     void LoadRewarded(std::string adUnitId, const AdRequest& request, LoadReport<RewardedAd> onLoaded);
 
     /// Runs `action` on the main thread at the next frame; safe from any thread.

@@ -8,8 +8,8 @@ namespace bw {
 
 struct AdNetworkSettings {
     AdFillMode fillMode = AdFillMode::Fill;
-    float initialisationSeconds = 0.2f;    // unscaled seconds from Initialize to its completion report
-    float loadLatencySeconds = 0.5f;       // unscaled seconds from a load to its report
+    float initialisationSeconds = 0.2f;      // unscaled seconds from Initialize to its completion report
+    float loadLatencySeconds = 0.5f;         // unscaled seconds from a load to its report
     float interstitialCountdownSeconds = 5;  // before an interstitial's close button appears
     float rewardedLengthSeconds = 15;        // how long a rewarded ad plays before it grants its reward
     AdReward reward;                         // what every rewarded ad grants

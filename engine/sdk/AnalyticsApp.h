@@ -11,7 +11,9 @@ public:
     explicit AnalyticsApp(EventLog& log) : log_(log) {}
 
     /// Main thread only.
-    void LogEvent(std::string_view name, const EventParameters& parameters = {}) { log_.Append(name, parameters); }
+    void LogEvent(std::string_view name, const EventParameters& parameters = {}) {
+        log_.Append(name, parameters);
+    }
 
 private:
     EventLog& log_;

@@ -27,7 +27,9 @@ BannerView::BannerView(AdNetwork& network, std::string adUnitId, AdSize size, Ad
     Place();
 }
 
-BannerView::~BannerView() { Destroy(); }
+BannerView::~BannerView() {
+    Destroy();
+}
 
 void BannerView::Load(const AdRequest&) {
     AdNetwork* network = network_.Get();
@@ -74,7 +76,9 @@ void BannerView::Destroy() {
     network->engine().Destroy(*canvas);
 }
 
-bool BannerView::IsOnScreen() const { return loaded_ && wantsShown_ && !destroyed_; }
+bool BannerView::IsOnScreen() const {
+    return loaded_ && wantsShown_ && !destroyed_;
+}
 
 void BannerView::Place() {
     UiRect* picture = picture_.Get();

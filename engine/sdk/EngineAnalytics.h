@@ -22,7 +22,9 @@ public:
     void SetDataFolder(const std::filesystem::path& dataFolder);
 
     /// Main thread only.
-    void CustomEvent(std::string_view name, const EventParameters& parameters = {}) { log_.Append(name, parameters); }
+    void CustomEvent(std::string_view name, const EventParameters& parameters = {}) {
+        log_.Append(name, parameters);
+    }
     const EventLog& Events() const { return log_; }
 
 private:

@@ -2,9 +2,8 @@
 
 #include <chrono>
 #include <fstream>
-#include <system_error>
-
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "engine/core/Log.h"
 
@@ -33,8 +32,8 @@ void EventLog::Append(std::string_view name, const EventParameters& parameters) 
     if (out) out << Line(name, parameters, unixSeconds) << '\n';
     if (!out) {
         if (!failureLogged_)
-            Log::Error("analytics: cannot write " + file_.string() + (error ? " (" + error.message() + ")" : std::string()) +
-                       "; events are dropped");
+            Log::Error("analytics: cannot write " + file_.string() +
+                       (error ? " (" + error.message() + ")" : std::string()) + "; events are dropped");
         failureLogged_ = true;
         return;
     }

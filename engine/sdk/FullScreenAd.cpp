@@ -10,9 +10,13 @@ namespace bw {
 FullScreenAd::FullScreenAd(AdNetwork& network, std::string adUnitId, bool failsToShow)
     : network_(&network), adUnitId_(std::move(adUnitId)), failsToShow_(failsToShow) {}
 
-FullScreenAd::~FullScreenAd() { RemoveView(); }
+FullScreenAd::~FullScreenAd() {
+    RemoveView();
+}
 
-bool FullScreenAd::IsShowing() const { return view_.Get() != nullptr; }
+bool FullScreenAd::IsShowing() const {
+    return view_.Get() != nullptr;
+}
 
 void FullScreenAd::Destroy() {
     destroyed_ = true;
@@ -45,8 +49,8 @@ void FullScreenAd::Present(float countdownSeconds, bool closableEarly, std::func
     SceneObject& root = network->engine().CreateObject("FullScreenAd " + adUnitId_);
     root.KeepAcrossSceneLoads();
     FullScreenAdView& view = root.Add<FullScreenAdView>();
-    view.Build(HouseAdPicture(640, 400, {0.1f, 0.45f, 0.85f, 1}, {0.05f, 0.15f, 0.4f, 1}), countdownSeconds, closableEarly,
-               network->Settings().autoCloseSeconds);
+    view.Build(HouseAdPicture(640, 400, {0.1f, 0.45f, 0.85f, 1}, {0.05f, 0.15f, 0.4f, 1}), countdownSeconds,
+               closableEarly, network->Settings().autoCloseSeconds);
     std::weak_ptr<FullScreenAd> weak = weak_from_this();
     view.onCountdownEnded = [weak, onWatched = std::move(onWatched)] {
         if (weak.lock() && onWatched) onWatched();

@@ -107,7 +107,8 @@ void FullScreenAdView::OnFrame() {
 }
 
 void FullScreenAdView::ShowSecondsLeft() {
-    if (UiText* text = countdown_.Get()) text->text = ended_ ? "" : std::to_string(int(std::ceil(secondsLeft_)));
+    if (UiText* text = countdown_.Get())
+        text->text = ended_ ? "" : std::to_string(int(std::ceil(secondsLeft_)));
 }
 
 }  // namespace bw

@@ -26,7 +26,8 @@ public:
     /// Builds the view on `object` (which becomes its canvas): the close button is there from
     /// the start when `closableEarly`, else it appears when the countdown ends. With
     /// `autoCloseSeconds` above 0 the view clicks its own close button that long after the end.
-    void Build(std::shared_ptr<Texture> picture, float countdownSeconds, bool closableEarly, float autoCloseSeconds);
+    void Build(std::shared_ptr<Texture> picture, float countdownSeconds, bool closableEarly,
+               float autoCloseSeconds);
 
     float SecondsLeft() const { return secondsLeft_; }
     bool CanClose() const;

@@ -8,7 +8,9 @@
 namespace bw {
 namespace {
 
-std::uint8_t Channel(float value) { return std::uint8_t(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+std::uint8_t Channel(float value) {
+    return std::uint8_t(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 }  // namespace
 
@@ -26,7 +28,8 @@ std::shared_ptr<Texture> HouseAdPicture(int width, int height, Color top, Color 
             float g = top.g + (bottom.g - top.g) * t;
             float b = top.b + (bottom.b - top.b) * t;
             const bool inBand = ((x + y) % (bandWidth * 4)) < bandWidth;
-            const bool inBorder = x < border || y < border || x >= image.width - border || y >= image.height - border;
+            const bool inBorder =
+                x < border || y < border || x >= image.width - border || y >= image.height - border;
             if (inBand) r = r * 0.7f + 0.3f, g = g * 0.7f + 0.3f, b = b * 0.7f + 0.3f;
             if (inBorder) r *= 0.3f, g *= 0.3f, b *= 0.3f;
             std::uint8_t* pixel = &image.rgba[(size_t(y) * image.width + x) * 4];

@@ -12,9 +12,15 @@ const char* KindOf(const StoreValue& value) {
     return kKinds[value.index()];
 }
 
-std::string Shown(int value) { return std::to_string(value); }
-std::string Shown(float value) { return std::to_string(value); }
-std::string Shown(std::string_view value) { return "\"" + std::string(value) + "\""; }
+std::string Shown(int value) {
+    return std::to_string(value);
+}
+std::string Shown(float value) {
+    return std::to_string(value);
+}
+std::string Shown(std::string_view value) {
+    return "\"" + std::string(value) + "\"";
+}
 
 // A value of another type than the caller reads was not written by this game's code for that key: it
 // is logged, so a damaged or edited save does not turn into defaults without a word.

@@ -47,7 +47,8 @@ std::optional<StoreValue> ColumnValue(sqlite3_stmt* statement, int column, std::
             return StoreValue{std::string(text, std::size_t(sqlite3_column_bytes(statement, column)))};
         }
         default:
-            Log::Warning("store: '" + std::string(key) + "' holds binary data the game never writes; read as absent");
+            Log::Warning("store: '" + std::string(key) +
+                         "' holds binary data the game never writes; read as absent");
             return {};
     }
 }
@@ -60,7 +61,8 @@ bool ReadAllEntries(sqlite3* db, MemoryStore::Values& values, std::string& error
     while ((resultCode = all.Step()) == SQLITE_ROW) {
         const char* key = reinterpret_cast<const char*>(sqlite3_column_text(all.Handle(), 0));
         std::string name(key, std::size_t(sqlite3_column_bytes(all.Handle(), 0)));
-        if (std::optional<StoreValue> value = ColumnValue(all.Handle(), 1, name)) values.emplace(name, *value);
+        if (std::optional<StoreValue> value = ColumnValue(all.Handle(), 1, name))
+            values.emplace(name, *value);
     }
     if (resultCode == SQLITE_DONE) return true;
     error = sqlite3_errmsg(db);
@@ -87,7 +89,8 @@ std::optional<std::filesystem::path> CopyWithLog(const std::filesystem::path& fi
     std::error_code failed;
     std::filesystem::copy_file(file, copy, failed);
     const std::filesystem::path log = file.native() + "-wal";
-    if (!failed && std::filesystem::exists(log, failed)) std::filesystem::copy_file(log, copy.native() + "-wal", failed);
+    if (!failed && std::filesystem::exists(log, failed))
+        std::filesystem::copy_file(log, copy.native() + "-wal", failed);
     if (!failed) return copy;
     error += "; copying it to read: " + failed.message();
     std::filesystem::remove_all(pattern, failed);
@@ -97,13 +100,15 @@ std::optional<std::filesystem::path> CopyWithLog(const std::filesystem::path& fi
 // Reads every entry of `file` without writing to it or beside it.
 bool ReadWithoutWriting(const std::filesystem::path& file, MemoryStore::Values& values, std::string& error) {
     StoreDatabase opened = StoreDatabase::OpenReadOnly(file);
-    if (opened.outcome == StoreDatabase::Outcome::Ready) return ReadAllEntries(opened.db.get(), values, error);
+    if (opened.outcome == StoreDatabase::Outcome::Ready)
+        return ReadAllEntries(opened.db.get(), values, error);
     error = opened.reason;
     return false;
 }
 
 // When the save cannot be written but can be read, the game plays with its values and says so.
-std::unique_ptr<KeyValueStore> ReadOnlyCopy(const std::filesystem::path& file, const std::string& whyNotWritable) {
+std::unique_ptr<KeyValueStore> ReadOnlyCopy(const std::filesystem::path& file,
+                                            const std::string& whyNotWritable) {
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(file, ignored)) return nullptr;
     MemoryStore::Values values;
@@ -124,15 +129,17 @@ std::unique_ptr<KeyValueStore> ReadOnlyCopy(const std::filesystem::path& file, c
     }
     Log::Error("store: " + file.string() + " cannot be written (" + whyNotWritable +
                "); playing with the progress saved in it, read-only: changes last until the game closes");
-    return std::make_unique<MemoryStore>(std::move(values),
-                                         "the save file " + file.string() + " cannot be written (" + whyNotWritable + ")");
+    return std::make_unique<MemoryStore>(
+        std::move(values), "the save file " + file.string() + " cannot be written (" + whyNotWritable + ")");
 }
 
 // SQLite takes an empty file for an empty database; the player is told it held nothing.
 void WarnIfEmpty(const std::filesystem::path& file) {
     std::error_code missing;
-    if (std::filesystem::is_regular_file(file, missing) && std::filesystem::file_size(file, missing) == 0 && !missing) {
-        Log::Warning("store: " + file.string() + " is empty (0 bytes, no saved values); starting a fresh store in it");
+    if (std::filesystem::is_regular_file(file, missing) && std::filesystem::file_size(file, missing) == 0 &&
+        !missing) {
+        Log::Warning("store: " + file.string() +
+                     " is empty (0 bytes, no saved values); starting a fresh store in it");
     }
 }
 
@@ -159,8 +166,8 @@ std::unique_ptr<KeyValueStore> SqliteStore::Open(const std::filesystem::path& fi
     }
     Log::Error("store: cannot keep values in " + file.string() + " (" + opened.reason +
                "); values are kept in memory and won't be kept after the game closes");
-    return std::make_unique<MemoryStore>(MemoryStore::Values{},
-                                         "the save file " + file.string() + " cannot be used (" + opened.reason + ")");
+    return std::make_unique<MemoryStore>(
+        MemoryStore::Values{}, "the save file " + file.string() + " cannot be used (" + opened.reason + ")");
 }
 
 bool SqliteStore::PrepareStatements(std::string& error) {

@@ -160,9 +160,9 @@ StoreDatabase StoreDatabase::OpenReadOnly(const std::filesystem::path& file) {
         if (immutable && pendingLog) break;
         const std::string uri = "file:" + EscapedForUri(file) + (immutable ? "?immutable=1" : "");
         sqlite3* raw = nullptr;
-        int rc = sqlite3_open_v2(uri.c_str(), &raw,
-                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE,
-                                 nullptr);
+        int rc = sqlite3_open_v2(
+            uri.c_str(), &raw,
+            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
         SqliteConnection db(raw);
         if (rc == SQLITE_OK) rc = Exec(db.get(), "BEGIN");
         if (rc != SQLITE_OK) {

@@ -23,9 +23,9 @@ public:
         float delaySeconds = 0;  // before the first loop; a value tween reads its start when it ends
         int loopCount = 1;       // -1: endless
         LoopMode loopMode = LoopMode::Restart;
-        bool unscaledTime = false;     // real seconds: keeps moving while the game is paused
-        std::function<void()> onStep;  // after every step that moved it (not after a jump to the end)
-        std::function<void()> onDone;  // once, at the frame it reaches its end
+        bool unscaledTime = false;         // real seconds: keeps moving while the game is paused
+        std::function<void()> onStep;      // after every step that moved it (not after a jump to the end)
+        std::function<void()> onDone;      // once, at the frame it reaches its end
         std::function<void()> onPassDone;  // each time a pass ends and another begins
     };
 

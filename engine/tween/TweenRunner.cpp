@@ -37,8 +37,12 @@ int TweenRunner::StopAll(const Target& target, bool jumpToEnd) {
     return stopped;
 }
 
-int TweenRunner::StopAllOf(const SceneObject& object, bool jumpToEnd) { return StopAll(object, jumpToEnd); }
-int TweenRunner::StopAllOf(const Behaviour& behaviour, bool jumpToEnd) { return StopAll(behaviour, jumpToEnd); }
+int TweenRunner::StopAllOf(const SceneObject& object, bool jumpToEnd) {
+    return StopAll(object, jumpToEnd);
+}
+int TweenRunner::StopAllOf(const Behaviour& behaviour, bool jumpToEnd) {
+    return StopAll(behaviour, jumpToEnd);
+}
 
 size_t TweenRunner::PlayingCount() const {
     return size_t(

@@ -134,7 +134,9 @@ int Tweens::StopAllOf(const SceneObject& object, bool jumpToEnd) {
     return runner ? runner->StopAllOf(object, jumpToEnd) : 0;
 }
 
-int Tweens::StopAllOf(const Transform& transform, bool jumpToEnd) { return StopAllOf(transform.object(), jumpToEnd); }
+int Tweens::StopAllOf(const Transform& transform, bool jumpToEnd) {
+    return StopAllOf(transform.object(), jumpToEnd);
+}
 
 int Tweens::StopAllOf(const Behaviour& behaviour, bool jumpToEnd) {
     auto* runner = behaviour.engine().GetSystem<TweenRunner>();

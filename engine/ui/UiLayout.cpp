@@ -75,9 +75,10 @@ void UiLayout::Visit(SceneObject& object, const UiPlacement& parent, UiGroupStat
     if (Holds<UiGraphic>(object))
         for (UiGraphic* graphic : object.GetAll<UiGraphic>())
             if (graphic->IsActiveAndEnabled())
-                layers_[layer].elements.push_back({graphic,
-                                                   {placement, groups.opacity},
-                                                   groups.catchesPresses && (insideWidget || graphic->catchesPresses)});
+                layers_[layer].elements.push_back(
+                    {graphic,
+                     {placement, groups.opacity},
+                     groups.catchesPresses && (insideWidget || graphic->catchesPresses)});
 
     for (const auto& child : object.Children()) Visit(*child, placement, groups, layer, false, insideWidget);
 }

@@ -10,8 +10,8 @@ namespace bw {
 namespace {
 
 bool SameBox(const TextBox& a, const TextBox& b) {
-    return a.size.x == b.size.x && a.size.y == b.size.y && a.horizontal == b.horizontal && a.vertical == b.vertical &&
-           a.wrap == b.wrap && a.lineHeightScale == b.lineHeightScale;
+    return a.size.x == b.size.x && a.size.y == b.size.y && a.horizontal == b.horizontal &&
+           a.vertical == b.vertical && a.wrap == b.wrap && a.lineHeightScale == b.lineHeightScale;
 }
 
 }  // namespace
@@ -30,7 +30,8 @@ void UiText::AddQuads(const UiDrawArgs& args, OverlayList& overlay) const {
     const std::shared_ptr<Font> face = font ? font : UiSystem::Of(engine()).DefaultFont();
     if (!face || text.empty() || fontSize <= 0) return;
     const UiPlacement& placement = args.placement;
-    const Vec2 wantedPixels = Vec2{fontSize * placement.unitsToPixels.x, fontSize * placement.unitsToPixels.y};
+    const Vec2 wantedPixels =
+        Vec2{fontSize * placement.unitsToPixels.x, fontSize * placement.unitsToPixels.y};
     const GlyphAtlas& atlas = face->AtlasFor(int(std::lround(wantedPixels.y)));
     const Vec2 pixelsPerAtlasPixel = wantedPixels / float(atlas.PixelSize());
     if (pixelsPerAtlasPixel.x <= 0 || pixelsPerAtlasPixel.y <= 0) return;

@@ -33,7 +33,7 @@ protected:
     void OnCreated() override;
 
 private:
-    mutable std::vector<Vec3> positions_;                // the live way-points' world positions
+    mutable std::vector<Vec3> positions_;                 // the live way-points' world positions
     mutable std::vector<std::uint64_t> placementStamps_;  // their chain stamps when last read
 };
 

@@ -48,9 +48,9 @@ struct VehicleTuning {
     float engineStartSeconds = 1.0f;     // the cranking of StartEngine
 
     // Brakes and steering.
-    float brakeTorqueNm = 1000;       // per wheel at full brake
-    float handbrakeTorqueNm = 2500;   // per rear wheel at full handbrake
-    float handbrakeRearGrip = 0.6f;   // share of rear grip left with the handbrake fully pulled
+    float brakeTorqueNm = 1000;      // per wheel at full brake
+    float handbrakeTorqueNm = 2500;  // per rear wheel at full handbrake
+    float handbrakeRearGrip = 0.6f;  // share of rear grip left with the handbrake fully pulled
     float maxSteerAngleDegrees = 35;
     float highSpeedSteerAngleDegrees = 10;  // the lock at maxSpeedKmh; between, it follows the speed
     // A player's full steering narrows further with speed, so that it asks the tyres for at most

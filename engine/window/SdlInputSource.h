@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/input/InputSource.h"
-#include "engine/window/GamepadKeys.h"
 #include "engine/render/PixelSize.h"
+#include "engine/window/GamepadKeys.h"
 
 union SDL_Event;
 

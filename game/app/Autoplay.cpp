@@ -134,7 +134,8 @@ void Autoplay::Complete(GameManager& game) {
                   place + ", car at " +
                   Exact(game.carControl ? game.carControl->transform().Position() : Vec3{}));
         if (game.carControl)
-            Log::Info("autoplay: final state of " + LevelName(game) + ": " + std::to_string(frames) + " frames, hash " +
+            Log::Info("autoplay: final state of " + LevelName(game) + ": " + std::to_string(frames) +
+                      " frames, hash " +
                       CarStateHash::Text(CarStateHash::Of(game.carControl->object(), frames)));
         ReportFalls(game);
         return;

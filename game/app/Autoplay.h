@@ -34,7 +34,7 @@ public:
     static constexpr double kReadPanelSeconds = 0.5;
 
     int levelsToPlay = 1;
-    bool quitWhenDone = true;  // ask the run to stop once the levels are done (or one failed)
+    bool quitWhenDone = true;           // ask the run to stop once the levels are done (or one failed)
     float levelTimeLimitSeconds = 150;  // seconds a level may take, from its start to the next one's
     ScriptedInput* hands = nullptr;     // where its presses and drags go in, as a player's would
     int clumsySeed = -1;  // 0 or more: drives like a clumsy player (ClumsyDriving.h), seeded with it

@@ -8,17 +8,19 @@
 #include "engine/platform/RecordingServices.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/window/SdlInputSource.h"
 #include "engine/render/SurfacelessGlContext.h"
-#include "engine/window/Window.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/window/SdlInputSource.h"
+#include "engine/window/Window.h"
 #include "game/app/InputWithScript.h"
 
 namespace bw::game {
 
 Backends::~Backends() = default;
 
-ScriptedInput& Backends::Script() const { return input_->Script(); }
+ScriptedInput& Backends::Script() const {
+    return input_->Script();
+}
 
 std::unique_ptr<Backends> Backends::Open(Engine& engine, const CommandLine& commandLine) {
     std::unique_ptr<Backends> backends(new Backends());
@@ -68,7 +70,8 @@ void Backends::OpenHeadless(Engine& engine, bool wantsPictures) {
     UiSystem::Of(engine);
     if (wantsPictures) {
         std::string error;
-        auto context = SurfacelessGlContext::Open({services_->Resolution().width, services_->Resolution().height}, error);
+        auto context = SurfacelessGlContext::Open(
+            {services_->Resolution().width, services_->Resolution().height}, error);
         if (auto renderer = context ? GlRenderer::Create(engine, *context) : nullptr) {
             engine.AddSystem(std::move(renderer));
             surface_ = std::move(context);

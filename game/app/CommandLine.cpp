@@ -37,9 +37,11 @@ const char* CommandLine::Usage() {
            "  --promo-server URL the promotion server, e.g. http://127.0.0.1:8765 (default: none)\n"
            "  --skip-intro-and-drivers  start every level in the car: no intro, no driver selection\n"
            "  --testlevels       development: the level selection opens every mode and its first levels\n"
-           "  --clumsy SEED      with --autoplay: the driver brakes late, takes bends fast and wanders with the "
+           "  --clumsy SEED      with --autoplay: the driver brakes late, takes bends fast and wanders with "
+           "the "
            "wheel\n"
-           "  --keep-running     with --autoplay: the game goes on after the levels, for a player to carry on\n"
+           "  --keep-running     with --autoplay: the game goes on after the levels, for a player to carry "
+           "on\n"
            "  --help             this text\n";
 }
 

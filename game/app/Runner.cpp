@@ -22,8 +22,8 @@
 #include "game/app/FrameTimes.h"
 #include "game/app/RegisterBehaviours.h"
 #include "game/app/StartingLevel.h"
-#include "game/menus/LevelController.h"
 #include "game/gameplay/GameManager.h"
+#include "game/menus/LevelController.h"
 #include "game/promotions/UTM_Class.h"
 #include "game/quality/FPSDebug.h"
 
@@ -34,7 +34,8 @@ namespace {
 void OpenDataFolder(Engine& engine, const std::string& dataDir) {
     auto folder = DataFolder::Prepare(dataDir);
     if (!folder) {
-        StoreService::Install(engine, std::make_unique<MemoryStore>(MemoryStore::Values{}, "the data folder cannot be made"));
+        StoreService::Install(
+            engine, std::make_unique<MemoryStore>(MemoryStore::Values{}, "the data folder cannot be made"));
         return;
     }
     StoreService::Install(engine, SqliteStore::Open(DataFolder::StoreFile(*folder)));
@@ -43,8 +44,8 @@ void OpenDataFolder(Engine& engine, const std::string& dataDir) {
     Log::Info("saved state in " + folder->string());
 }
 
-bool LimitReached(const CommandLine& cl, const Engine& engine, const AppServices& services, const Clock& clock,
-                  const FrameTimes& timed) {
+bool LimitReached(const CommandLine& cl, const Engine& engine, const AppServices& services,
+                  const Clock& clock, const FrameTimes& timed) {
     if (engine.QuitRequested() || services.QuitRequested()) return true;
     if (cl.benchFrames && timed.Count() >= *cl.benchFrames) return true;
     if (cl.frames && clock.FrameCount() >= *cl.frames) return true;
@@ -83,7 +84,8 @@ int Runner::Run() {
     Log::Info("assets in " + assets->string());
     RegisterEngineBehaviours();
     RegisterGameBehaviours();
-    std::unique_ptr<Backends> backends;  // declared first: the engine's systems use the devices until it is gone
+    std::unique_ptr<Backends>
+        backends;  // declared first: the engine's systems use the devices until it is gone
     Engine engine(EngineSettings{*assets});
     backends = Backends::Open(engine, commandLine_);
     AppServices& services = backends->Services();
@@ -91,7 +93,8 @@ int Runner::Run() {
     AdNetwork::Of(engine).SetFillMode(ParseAdFillMode(commandLine_.ads));
     if (commandLine_.showFps) FPSDebug::show_ = true;
     UTM_Class::commandLineServer = commandLine_.promoServer;
-    if (commandLine_.mode) StoreStartingLevel(engine, GameMode(*commandLine_.mode), commandLine_.level.value_or(0));
+    if (commandLine_.mode)
+        StoreStartingLevel(engine, GameMode(*commandLine_.mode), commandLine_.level.value_or(0));
     AddGameScenes(engine.scenes());
     LevelController::testlevels = commandLine_.testLevels;
     GameManager::skipIntroAndDriversForRun = commandLine_.skipIntroAndDrivers;
@@ -127,7 +130,8 @@ int Runner::Run() {
             continue;
         }
         if (services.TargetFrameRate() > 0)
-            std::this_thread::sleep_until(last + std::chrono::duration<double>(1.0 / services.TargetFrameRate()));
+            std::this_thread::sleep_until(last +
+                                          std::chrono::duration<double>(1.0 / services.TargetFrameRate()));
         auto now = Steady::now();
         engine.RunFrame(seconds(now - last));
         last = now;

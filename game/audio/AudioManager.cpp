@@ -13,8 +13,10 @@ namespace bw::game {
 void AudioManager::OnCreated() {
     if (AudioManager* earlier = instance_.Get(); earlier && earlier != this) {
         // The earlier registry goes with its object, so its music and sources go too.
-        if (&earlier->object() == &object()) engine().Destroy(*earlier);
-        else engine().Destroy(earlier->object());
+        if (&earlier->object() == &object())
+            engine().Destroy(*earlier);
+        else
+            engine().Destroy(earlier->object());
     }
     instance_ = this;
     object().KeepAcrossSceneLoads();

@@ -18,7 +18,8 @@ namespace bw::game {
 
 class AudioManager final : public Behaviour {
 public:
-    static constexpr std::string_view kFirstCheckKey = "FirstCheck";      // int: 1 once the game has started before
+    static constexpr std::string_view kFirstCheckKey =
+        "FirstCheck";  // int: 1 once the game has started before
     static constexpr std::string_view kSoundControlKey = "SoundControl";  // float: master volume 0..1
     static constexpr float kFirstLaunchMasterVolume = 0.55f;
 

@@ -19,13 +19,20 @@ std::string FieldCodec<game::Sound>::Read(const Json& j, game::Sound& out, Docum
     if (!j.is_object()) return "expected an object with audioname, source, clip, volume, pitch and loop";
     for (const auto& [key, value] : j.items()) {
         std::string error;
-        if (key == "audioname") error = ReadKey(value, "audioname", out.audioname, reader);
-        else if (key == "source") error = ReadKey(value, "source", out.source, reader);
-        else if (key == "clip") error = ReadKey(value, "clip", out.clip, reader);
-        else if (key == "volume") error = ReadKey(value, "volume", out.volume, reader);
-        else if (key == "pitch") error = ReadKey(value, "pitch", out.pitch, reader);
-        else if (key == "loop") error = ReadKey(value, "loop", out.loop, reader);
-        else error = "unknown key '" + key + "'";
+        if (key == "audioname")
+            error = ReadKey(value, "audioname", out.audioname, reader);
+        else if (key == "source")
+            error = ReadKey(value, "source", out.source, reader);
+        else if (key == "clip")
+            error = ReadKey(value, "clip", out.clip, reader);
+        else if (key == "volume")
+            error = ReadKey(value, "volume", out.volume, reader);
+        else if (key == "pitch")
+            error = ReadKey(value, "pitch", out.pitch, reader);
+        else if (key == "loop")
+            error = ReadKey(value, "loop", out.loop, reader);
+        else
+            error = "unknown key '" + key + "'";
         if (!error.empty()) return error;
     }
     return {};

@@ -12,11 +12,11 @@
 namespace bw::game {
 
 struct Sound {
-    std::string audioname;               // the SoundsID name this entry answers to, exact case
-    Handle<AudioSource> source;          // what the entry plays through
-    std::shared_ptr<AudioClip> clip;     // the sound
-    float volume = 1.0f;                 // 0..1, copied onto the source once
-    float pitch = 1.0f;                  // play rate, copied onto the source once
+    std::string audioname;            // the SoundsID name this entry answers to, exact case
+    Handle<AudioSource> source;       // what the entry plays through
+    std::shared_ptr<AudioClip> clip;  // the sound
+    float volume = 1.0f;              // 0..1, copied onto the source once
+    float pitch = 1.0f;               // play rate, copied onto the source once
     bool loop = false;
 };
 

@@ -39,7 +39,9 @@ void FlashImage::Flash() {
     if (AudioManager* registry = AudioManager::Instance()) registry->PlaySound(SoundsID::flash);
 }
 
-void FlashImage::StartFlashLoop() { StartFlashRoutine(true); }
+void FlashImage::StartFlashLoop() {
+    StartFlashRoutine(true);
+}
 
 void FlashImage::StopFlashLoop() {
     StopFlashRoutine();
@@ -50,7 +52,8 @@ void FlashImage::StopFlashLoop() {
 bool FlashImage::StartFlashRoutine(bool endless) {
     if (_secondsForOneFlash <= 0) return false;
     StopFlashRoutine();
-    _flashRoutine = StartRoutine(FlashCycles(_secondsForOneFlash, _minAlpha, _maxAlpha, endless, flashGeneration_));
+    _flashRoutine =
+        StartRoutine(FlashCycles(_secondsForOneFlash, _minAlpha, _maxAlpha, endless, flashGeneration_));
     return true;
 }
 
@@ -84,8 +87,14 @@ void FlashImage::SetAlpha(float alpha) {
     if (UiImage* image = _flashImage.Get()) image->SetOpacity(alpha);
 }
 
-void FlashImage::SetSecondsForOneFlash(float seconds) { _secondsForOneFlash = std::max(seconds, 0.0f); }
-void FlashImage::SetMinAlpha(float alpha) { _minAlpha = std::clamp(alpha, 0.0f, 1.0f); }
-void FlashImage::SetMaxAlpha(float alpha) { _maxAlpha = std::clamp(alpha, 0.0f, 1.0f); }
+void FlashImage::SetSecondsForOneFlash(float seconds) {
+    _secondsForOneFlash = std::max(seconds, 0.0f);
+}
+void FlashImage::SetMinAlpha(float alpha) {
+    _minAlpha = std::clamp(alpha, 0.0f, 1.0f);
+}
+void FlashImage::SetMaxAlpha(float alpha) {
+    _maxAlpha = std::clamp(alpha, 0.0f, 1.0f);
+}
 
 }  // namespace bw::game

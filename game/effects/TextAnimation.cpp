@@ -9,7 +9,9 @@
 
 namespace bw::game {
 
-void TextAnimation::OnFirstFrame() { InitializeTextPool(); }
+void TextAnimation::OnFirstFrame() {
+    InitializeTextPool();
+}
 
 void TextAnimation::InitializeTextPool() {
     if (!textPrefab) {

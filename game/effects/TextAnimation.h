@@ -20,16 +20,16 @@ namespace bw::game {
 
 class TextAnimation final : public Behaviour {
 public:
-    std::shared_ptr<Template> textPrefab;  // one text object; it carries a UiText
-    Handle<Transform> canvas;              // the parent of every text object
-    int poolSize = 5;                      // text objects made at the first frame
-    float fadeOutTime = 1;                 // seconds of the fade to transparent
-    float moveDistance = 50;               // the local height a text floats to
-    float moveTime = 1;                    // seconds of the float; the text is free again after it
-    std::vector<std::string> texts;        // shown in order, then from the first again
+    std::shared_ptr<Template> textPrefab;       // one text object; it carries a UiText
+    Handle<Transform> canvas;                   // the parent of every text object
+    int poolSize = 5;                           // text objects made at the first frame
+    float fadeOutTime = 1;                      // seconds of the fade to transparent
+    float moveDistance = 50;                    // the local height a text floats to
+    float moveTime = 1;                         // seconds of the float; the text is free again after it
+    std::vector<std::string> texts;             // shown in order, then from the first again
     std::vector<Handle<SceneObject>> textPool;  // working: free texts are the inactive ones
-    int currentIndex = 0;                  // working: the next text to show
-    Handle<Transform> startTransform;      // where each text starts
+    int currentIndex = 0;                       // working: the next text to show
+    Handle<Transform> startTransform;           // where each text starts
 
     static void Describe(FieldTable<TextAnimation>& t) {
         t.Field("textPrefab", &TextAnimation::textPrefab);

@@ -4,7 +4,8 @@
 
 namespace bw::game {
 
-std::shared_ptr<CarsContainer> CarsContainer::LoadAsset(AssetStore& store, const std::filesystem::path& file, std::string& error) {
+std::shared_ptr<CarsContainer> CarsContainer::LoadAsset(AssetStore& store, const std::filesystem::path& file,
+                                                        std::string& error) {
     auto list = std::make_shared<CarsContainer>();
     if (!ReadTemplateList(store, file, "carsList", list->carsList, error)) return nullptr;
     return list;

@@ -19,7 +19,8 @@ class CarsContainer final : public Asset {
 public:
     std::vector<std::shared_ptr<Template>> carsList;  // an entry that did not load is null
 
-    static std::shared_ptr<CarsContainer> LoadAsset(AssetStore& store, const std::filesystem::path& file, std::string& error);
+    static std::shared_ptr<CarsContainer> LoadAsset(AssetStore& store, const std::filesystem::path& file,
+                                                    std::string& error);
 };
 
 }  // namespace bw::game

@@ -50,12 +50,12 @@ class GameManager final : public Behaviour {
 public:
     static inline Handle<GameManager> instance;
 
-    Handle<Camera> mainCamera;                 // the driving camera
-    Handle<CarCamera> carCamera;               // the chase camera
-    Handle<VehicleController> carControl;      // working: the current car
-    Handle<DrivingButtons> drivingButtons;     // the on-screen driving buttons
+    Handle<Camera> mainCamera;              // the driving camera
+    Handle<CarCamera> carCamera;            // the chase camera
+    Handle<VehicleController> carControl;   // working: the current car
+    Handle<DrivingButtons> drivingButtons;  // the on-screen driving buttons
     std::shared_ptr<Template> cutsceneObjMode1, cutsceneObjMode2, cutsceneObjMode3, cutsceneObjMode4;
-    Handle<CarAutoSteeringAngle> autoSteering;  // working: the steering assist of the current car
+    Handle<CarAutoSteeringAngle> autoSteering;    // working: the steering assist of the current car
     Handle<CharcterSelection> charcterSelection;  // the driver line-up and the boarding
     Handle<SceneObject> characterGroupSimpleMode, characterGroupGtMode, characterGroupMultiplayer;
     Handle<Transform> simpleModeCarsSpawnGroupTransform;  // holds the car spawn points
@@ -67,7 +67,7 @@ public:
     /// For a whole run (the command line's --skip-intro-and-drivers): every level starts as if
     /// skipCharSelection were authored on.
     static inline bool skipIntroAndDriversForRun = false;
-    Handle<Atmosphere> seaSkybox;    // the sky every level gets
+    Handle<Atmosphere> seaSkybox;  // the sky every level gets
     Handle<SceneObject> seawaterLayerObj;
     Handle<SceneObject> characterSelectionCamera;
     Handle<UiButton> pauseSceneBtn;

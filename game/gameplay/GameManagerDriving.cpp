@@ -84,7 +84,8 @@ void GameManager::UpdateCoinsCollected() {
 }
 
 void GameManager::KestrelLink() {
-    if (AppServices* services = engine().GetSystem<AppServices>()) services->OpenAddress(kKestrelStoreAddress);
+    if (AppServices* services = engine().GetSystem<AppServices>())
+        services->OpenAddress(kKestrelStoreAddress);
 }
 
 void GameManager::SkyrunLink() {

@@ -61,8 +61,8 @@ void GameManager::SpawnLevel() {
     }
     const std::shared_ptr<Template> level = levels->Level(engine().assets(), choice.level);
     if (!level) {
-        Log::Error("level " + std::to_string(choice.level) + " of game mode " + std::to_string(int(gameMode)) +
-                   " has no template; the scene stays without a level");
+        Log::Error("level " + std::to_string(choice.level) + " of game mode " +
+                   std::to_string(int(gameMode)) + " has no template; the scene stays without a level");
         return;
     }
     lvl = engine().Instantiate(*level);
@@ -91,16 +91,19 @@ void GameManager::SpawnCars() {
         Transform* spawn = slot < int(carSpawnPos.size()) ? carSpawnPos[slot].Get() : nullptr;
         CarAreaTrigger* area = spawn ? spawn->object().Get<CarAreaTrigger>() : nullptr;
         if (!area || !area->spawnPos) {
-            Log::Error("car spawn point " + std::to_string(slot + 1) + " has no car area with a spawn position");
+            Log::Error("car spawn point " + std::to_string(slot + 1) +
+                       " has no car area with a spawn position");
             continue;
         }
         const int id = ids[slot];
-        if (!carsContainer || id < 0 || id >= int(carsContainer->carsList.size()) || !carsContainer->carsList[id]) {
+        if (!carsContainer || id < 0 || id >= int(carsContainer->carsList.size()) ||
+            !carsContainer->carsList[id]) {
             Log::Error("car id " + std::to_string(id) + " is not in the car list; spawn point " +
                        std::to_string(slot + 1) + " stays empty");
             continue;
         }
-        SceneObject* car = engine().Instantiate(*carsContainer->carsList[id], area->spawnPos->Position(), Quat());
+        SceneObject* car =
+            engine().Instantiate(*carsContainer->carsList[id], area->spawnPos->Position(), Quat());
         VehicleController* controller = car ? car->Get<VehicleController>() : nullptr;
         if (!controller) {
             Log::Error("car " + std::to_string(id) + " has no VehicleController");
@@ -120,7 +123,8 @@ void GameManager::StartDriving() {
     if (!carControl) return;
     carControl->SetEnabled(true);
     // A race starts its engines itself at the end of its countdown, which the boarding sets going.
-    const bool raceWaits = gameMode == GameMode::multiplayer && CharcterSelection::OnCarSelected.HasListeners();
+    const bool raceWaits =
+        gameMode == GameMode::multiplayer && CharcterSelection::OnCarSelected.HasListeners();
     if (!raceWaits) carControl->StartEngineAtOnce();
     if (mainCamera) {
         mainCamera->object().SetActive(true);
@@ -160,10 +164,16 @@ void GameManager::KeepDriverGroupOfMode() {
         if (dropped) engine().Destroy(*dropped);
     };
     switch (gameMode) {
-        case GameMode::GTStuntMode: keep(characterGroupGtMode, characterGroupSimpleMode); break;
-        case GameMode::multiplayer: keep(characterGroupMultiplayer, characterGroupSimpleMode); break;
+        case GameMode::GTStuntMode:
+            keep(characterGroupGtMode, characterGroupSimpleMode);
+            break;
+        case GameMode::multiplayer:
+            keep(characterGroupMultiplayer, characterGroupSimpleMode);
+            break;
         case GameMode::SimpleStuntMode:
-        case GameMode::Parking: keep(characterGroupSimpleMode, characterGroupGtMode); break;
+        case GameMode::Parking:
+            keep(characterGroupSimpleMode, characterGroupGtMode);
+            break;
     }
 }
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/AppServices.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/AppServices.h"
 #include "engine/store/StoreService.h"
 #include "engine/ui/UiButton.h"
 #include "engine/vehicle/VehicleController.h"
@@ -26,8 +26,8 @@ constexpr float kFailedPanelDelaySeconds = 1;
 constexpr float kPausedTimeScale = 1e-10f;  // not 0: physics, tweens and timed calls hold, the frame goes on
 constexpr int kPausesPerInterstitial = 3;
 constexpr int kMenuReturnsPerInterstitial = 2;
-constexpr GameMode kNextLevelOrder[] = {GameMode::GTStuntMode, GameMode::SimpleStuntMode, GameMode::multiplayer,
-                                        GameMode::Parking};
+constexpr GameMode kNextLevelOrder[] = {GameMode::GTStuntMode, GameMode::SimpleStuntMode,
+                                        GameMode::multiplayer, GameMode::Parking};
 
 void PlayIfRegistry(SoundsID id) {
     if (AudioManager* sounds = AudioManager::Instance()) sounds->PlaySound(id);
@@ -35,9 +35,13 @@ void PlayIfRegistry(SoundsID id) {
 
 }  // namespace
 
-void GameManager::OnActivated() { OnLevelComplete.Attach(this, &GameManager::LevelComplete); }
+void GameManager::OnActivated() {
+    OnLevelComplete.Attach(this, &GameManager::LevelComplete);
+}
 
-void GameManager::OnDeactivated() { OnLevelComplete.Detach(this, &GameManager::LevelComplete); }
+void GameManager::OnDeactivated() {
+    OnLevelComplete.Detach(this, &GameManager::LevelComplete);
+}
 
 void GameManager::FinishLevel() {
     if (!gameplayPanelObj || !gameplayPanelObj->ActiveSelf() || islevelPaused) return;
@@ -62,7 +66,8 @@ void GameManager::LevelComplete() {
     if (bannerBG) bannerBG->SetActive(false);
     DataManager* data = DataManager::instance.Get();
     RateusPopup* rating = rateusPanel.Get();
-    const bool offerRating = (currentLevel == 2 || currentLevel == 8) && data && data->gameData.RatedThisGame() == 0;
+    const bool offerRating =
+        (currentLevel == 2 || currentLevel == 8) && data && data->gameData.RatedThisGame() == 0;
     if (offerRating && rating) {
         for (UiButton* button : {rating->backButton.Get(), rating->hideButton.Get()})
             if (button) button->clicked.Attach(this, &GameManager::ShowLevelCompletePanel);
@@ -90,7 +95,8 @@ void GameManager::UnlockNextLevelOfMode() {
     if (!data) return;
     const ModeProgress progress = ModeProgress::Of(gameMode);
     GameData& game = data->gameData;
-    if (progress.Level(game) >= progress.Unlocked(game)) progress.SetUnlocked(game, progress.Unlocked(game) + 1);
+    if (progress.Level(game) >= progress.Unlocked(game))
+        progress.SetUnlocked(game, progress.Unlocked(game) + 1);
 }
 
 void GameManager::ShowWastedPanel() {
@@ -159,7 +165,8 @@ void GameManager::NextLevel() {
         for (GameMode mode : kNextLevelOrder) {
             const ModeProgress progress = ModeProgress::Of(mode);
             GameData& game = data->gameData;
-            if (progress.Level(game) < progress.Unlocked(game) && progress.Unlocked(game) <= kLastProgressingLevel)
+            if (progress.Level(game) < progress.Unlocked(game) &&
+                progress.Unlocked(game) <= kLastProgressingLevel)
                 progress.SetLevel(game, progress.Level(game) + 1);
         }
     }

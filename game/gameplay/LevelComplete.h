@@ -16,11 +16,11 @@ public:
     Handle<UiButton> restartBtn, nextBtn, homeBtn;
     Handle<UiButton> watchvideDoublerwrdBtn;  // may be absent
     Handle<UiButton> watchvideoSkiplvlBtn;    // may be absent
-    Handle<UiText> coinsEarnedTxt;  // the coins credited
+    Handle<UiText> coinsEarnedTxt;            // the coins credited
     Handle<UiText> levelRewardTxt;
-    int levelbouns = 0;          // coins for completing a level; the level's own reward replaces it
+    int levelbouns = 0;  // coins for completing a level; the level's own reward replaces it
     int coinsEarnedbouns = 2000;
-    int rewardedCoins = 620;     // coins the double-reward video adds; set to the reward, which it doubles
+    int rewardedCoins = 620;  // coins the double-reward video adds; set to the reward, which it doubles
     Handle<CongratesMessagePanel> messagePanel;
     Handle<UiText> coinsPickedUpTxt;  // may be absent: the coins picked up in the level (not credited)
     Handle<UiText> finishPlaceTxt;    // may be absent: the player's place in a race, hidden in other modes

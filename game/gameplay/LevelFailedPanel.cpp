@@ -9,17 +9,21 @@ namespace bw::game {
 
 void LevelFailedPanel::OnActivated() {
     HideTopBannerIfAds();
-    if (GameManager* game = GameManager::instance.Get(); game && hintTxt) hintTxt->text = FailHint(game->failCause);
+    if (GameManager* game = GameManager::instance.Get(); game && hintTxt)
+        hintTxt->text = FailHint(game->failCause);
 }
 
 void LevelFailedPanel::OnFirstFrame() {
     HideTopBannerIfAds();
     if (restartBtn) restartBtn->clicked.Attach(this, &LevelFailedPanel::OnRestartClick);
     if (homeBtn) homeBtn->clicked.Attach(this, &LevelFailedPanel::OnHomeClick);
-    if (watchvideoSkiplvlBtn) watchvideoSkiplvlBtn->clicked.Attach(this, &LevelFailedPanel::WatchVideoSkipLvlReward);
+    if (watchvideoSkiplvlBtn)
+        watchvideoSkiplvlBtn->clicked.Attach(this, &LevelFailedPanel::WatchVideoSkipLvlReward);
 }
 
-void LevelFailedPanel::WatchVideoSkipLvlReward() { WatchRewardedVideo(this, &LevelFailedPanel::SkipLevelReward); }
+void LevelFailedPanel::WatchVideoSkipLvlReward() {
+    WatchRewardedVideo(this, &LevelFailedPanel::SkipLevelReward);
+}
 
 // The frontier of the mode being played moves past this level; the next-level step then plays the one after.
 void LevelFailedPanel::SkipLevelReward() {
@@ -31,13 +35,20 @@ void LevelFailedPanel::SkipLevelReward() {
     }
     if (!messagePanel) return;
     messagePanel->Show("Level skipped!");
-    if (messagePanel->continueButton) messagePanel->continueButton->clicked.Attach(this, &LevelFailedPanel::OnNextClick);
+    if (messagePanel->continueButton)
+        messagePanel->continueButton->clicked.Attach(this, &LevelFailedPanel::OnNextClick);
 }
 
-void LevelFailedPanel::OnRestartClick() { GameManager::OnLive(&GameManager::RestartScene); }
+void LevelFailedPanel::OnRestartClick() {
+    GameManager::OnLive(&GameManager::RestartScene);
+}
 
-void LevelFailedPanel::OnNextClick() { GameManager::OnLive(&GameManager::NextLevel); }
+void LevelFailedPanel::OnNextClick() {
+    GameManager::OnLive(&GameManager::NextLevel);
+}
 
-void LevelFailedPanel::OnHomeClick() { GameManager::OnLive(&GameManager::LoadMainMenu); }
+void LevelFailedPanel::OnHomeClick() {
+    GameManager::OnLive(&GameManager::LoadMainMenu);
+}
 
 }  // namespace bw::game

@@ -12,7 +12,8 @@ std::shared_ptr<Template> LevelsContainer::Level(AssetStore& store, int number) 
     return level;
 }
 
-std::shared_ptr<LevelsContainer> LevelsContainer::LoadAsset(AssetStore&, const std::filesystem::path& file, std::string& error) {
+std::shared_ptr<LevelsContainer> LevelsContainer::LoadAsset(AssetStore&, const std::filesystem::path& file,
+                                                            std::string& error) {
     auto list = std::make_shared<LevelsContainer>();
     if (!ReadTemplatePaths(file, "levels", list->paths_, error)) return nullptr;
     list->file_ = file;

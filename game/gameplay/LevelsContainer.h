@@ -23,7 +23,8 @@ public:
     /// The template of level `number`; null (logged) when it is outside the list or does not load.
     std::shared_ptr<Template> Level(AssetStore& store, int number);
 
-    static std::shared_ptr<LevelsContainer> LoadAsset(AssetStore& store, const std::filesystem::path& file, std::string& error);
+    static std::shared_ptr<LevelsContainer> LoadAsset(AssetStore& store, const std::filesystem::path& file,
+                                                      std::string& error);
 
 private:
     std::filesystem::path file_;

@@ -11,7 +11,9 @@ class ParkingHandler final : public Behaviour, public TriggerListener {
 public:
     static constexpr float kFailDelaySeconds = 1.5f;
 
-    static void Describe(FieldTable<ParkingHandler>& t) { t.Method("FailOnCollide", &ParkingHandler::FailOnCollide); }
+    static void Describe(FieldTable<ParkingHandler>& t) {
+        t.Method("FailOnCollide", &ParkingHandler::FailOnCollide);
+    }
 
 protected:
     void OnTriggerEntered(const TriggerContact& contact) override;

@@ -10,12 +10,20 @@ void PausePanel::OnFirstFrame() {
     if (restartBtn) restartBtn->clicked.Attach(this, &PausePanel::OnRestart);
 }
 
-void PausePanel::OnResume() { GameManager::OnLive(&GameManager::ResumeGame); }
+void PausePanel::OnResume() {
+    GameManager::OnLive(&GameManager::ResumeGame);
+}
 
-void PausePanel::OnRestart() { GameManager::OnLive(&GameManager::RestartScene); }
+void PausePanel::OnRestart() {
+    GameManager::OnLive(&GameManager::RestartScene);
+}
 
-void PausePanel::OnHome() { GameManager::OnLive(&GameManager::LoadMainMenu); }
+void PausePanel::OnHome() {
+    GameManager::OnLive(&GameManager::LoadMainMenu);
+}
 
-void PausePanel::OnNext() { GameManager::OnLive(&GameManager::NextLevel); }
+void PausePanel::OnNext() {
+    GameManager::OnLive(&GameManager::NextLevel);
+}
 
 }  // namespace bw::game

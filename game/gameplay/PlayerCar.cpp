@@ -65,7 +65,8 @@ void PlayerCar::ResetToSavePoint() {
         body->SetAngularVelocityRadiansPerSecond({});
         body->SetMotion(BodyMotion::Dynamic);
     }
-    if (GameManager* game = GameManager::instance.Get(); game && game->carCamera) game->carCamera->CustomeResetCamera(0);
+    if (GameManager* game = GameManager::instance.Get(); game && game->carCamera)
+        game->carCamera->CustomeResetCamera(0);
 }
 
 }  // namespace bw::game

@@ -11,7 +11,8 @@ namespace bw::game {
 namespace {
 
 void LogEmptySlot(const std::filesystem::path& list, size_t slot, const std::string& problem) {
-    Log::Error(list.filename().string() + " entry " + std::to_string(slot) + ": " + problem + "; the slot stays empty");
+    Log::Error(list.filename().string() + " entry " + std::to_string(slot) + ": " + problem +
+               "; the slot stays empty");
 }
 
 }  // namespace
@@ -37,8 +38,8 @@ bool ReadTemplatePaths(const std::filesystem::path& file, std::string_view key, 
     return true;
 }
 
-std::shared_ptr<Template> LoadListedTemplate(AssetStore& store, const std::filesystem::path& list, size_t slot,
-                                             const std::string& path) {
+std::shared_ptr<Template> LoadListedTemplate(AssetStore& store, const std::filesystem::path& list,
+                                             size_t slot, const std::string& path) {
     if (path.empty()) return nullptr;  // logged when the list was read
     std::string problem;
     std::shared_ptr<Template> loaded = store.Load<Template>(path, &problem);
@@ -51,7 +52,8 @@ bool ReadTemplateList(AssetStore& store, const std::filesystem::path& file, std:
     std::vector<std::string> paths;
     if (!ReadTemplatePaths(file, key, paths, error)) return false;
     out.clear();
-    for (size_t slot = 0; slot < paths.size(); ++slot) out.push_back(LoadListedTemplate(store, file, slot, paths[slot]));
+    for (size_t slot = 0; slot < paths.size(); ++slot)
+        out.push_back(LoadListedTemplate(store, file, slot, paths[slot]));
     return true;
 }
 

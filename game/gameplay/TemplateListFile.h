@@ -21,8 +21,8 @@ bool ReadTemplatePaths(const std::filesystem::path& file, std::string_view key, 
                        std::string& error);
 
 /// The template at `path`, entry `slot` of `list`; null, logged, when it does not load.
-std::shared_ptr<Template> LoadListedTemplate(AssetStore& store, const std::filesystem::path& list, size_t slot,
-                                             const std::string& path);
+std::shared_ptr<Template> LoadListedTemplate(AssetStore& store, const std::filesystem::path& list,
+                                             size_t slot, const std::string& path);
 
 /// Reads the list under `key` and loads every template of it at once.
 bool ReadTemplateList(AssetStore& store, const std::filesystem::path& file, std::string_view key,

@@ -20,10 +20,16 @@ void ChangeBalance(long long change) {
 
 }  // namespace
 
-void CashManager::DebitMPCoins(int amount) { ChangeBalance(amount); }
+void CashManager::DebitMPCoins(int amount) {
+    ChangeBalance(amount);
+}
 
-void CashManager::CreditMPCoins(int amount) { ChangeBalance(-static_cast<long long>(amount)); }
+void CashManager::CreditMPCoins(int amount) {
+    ChangeBalance(-static_cast<long long>(amount));
+}
 
-int CashManager::CheckMPCoins() { return DataManager::instance ? DataManager::instance->gameData.MPCoin() : 0; }
+int CashManager::CheckMPCoins() {
+    return DataManager::instance ? DataManager::instance->gameData.MPCoin() : 0;
+}
 
 }  // namespace bw::game

@@ -76,7 +76,7 @@ public:
     int DifficultyLevel() const { return gamedifficulty; }
     void DifficultyLevel(int value);
 
-    int unlockedModes = 0;                 // never stored; part of the record's shape only
+    int unlockedModes = 0;                // never stored; part of the record's shape only
     bool waitforSplashAssetsLoad = true;  // never stored; part of the record's shape only
 
 private:
@@ -99,7 +99,7 @@ private:
     int firstimeOpen;
     int lastFaildLvlRand;  // -1: no level chosen at random yet
     int restartedlvlno;    // -1: no restart pending
-    int ratedThisGame;      // 1 once the player gave 4 or 5 stars
+    int ratedThisGame;     // 1 once the player gave 4 or 5 stars
     MPModes multiplayerMode;
     MPEnvironment multiplayerEnv;
     bw::game::GameMode gameMode;

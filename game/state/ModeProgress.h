@@ -18,12 +18,13 @@ struct ModeProgress {
                 return {&GameData::GTStuntLvlNo, &GameData::GTStuntLvlNo, &GameData::GtStuntUnlockLvl,
                         &GameData::GtStuntUnlockLvl};
             case GameMode::multiplayer:
-                return {&GameData::MultiplayerLvlNo, &GameData::MultiplayerLvlNo, &GameData::MultiplayerUnlockLvl,
-                        &GameData::MultiplayerUnlockLvl};
+                return {&GameData::MultiplayerLvlNo, &GameData::MultiplayerLvlNo,
+                        &GameData::MultiplayerUnlockLvl, &GameData::MultiplayerUnlockLvl};
             case GameMode::Parking:
                 return {&GameData::ParkingLvlNo, &GameData::ParkingLvlNo, &GameData::ParkingUnlockLvl,
                         &GameData::ParkingUnlockLvl};
-            case GameMode::SimpleStuntMode: break;
+            case GameMode::SimpleStuntMode:
+                break;
         }
         return {&GameData::SimpleStuntLvlNo, &GameData::SimpleStuntLvlNo, &GameData::SimpleStuntUnlockLvl,
                 &GameData::SimpleStuntUnlockLvl};

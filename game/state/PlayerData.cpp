@@ -28,7 +28,8 @@ const std::vector<SavedKey<PlayerData>>& PlayerData::SavedKeys() {
         Saved(kInjectionAmo, &PlayerData::injectionAmo, &PlayerData::InjectionAmo, 0),
         Saved(kAutofiremode, &PlayerData::autofiremode, &PlayerData::Autofiremode, true),
         Saved(kMenuMusicVolume, &PlayerData::menumusicVolume, &PlayerData::MenuMusicVolume, 0.7f),
-        Saved(kGameplaymusicVolume, &PlayerData::gameplaymusicVolume, &PlayerData::GameplaymusicVolume, 0.078f),
+        Saved(kGameplaymusicVolume, &PlayerData::gameplaymusicVolume, &PlayerData::GameplaymusicVolume,
+              0.078f),
         Saved(kSfxVolume, &PlayerData::sfxVolume, &PlayerData::SfxVolume, -20.0f),
         Saved(kSensitivity, &PlayerData::sensitivity, &PlayerData::Sensitivity, 1.7f),
         Saved(kVoiceoverVolume, &PlayerData::voiceoverVolume, &PlayerData::VoiceoverVolume, 0.3f),
@@ -46,24 +47,48 @@ void PlayerData::PlayerName(std::string_view value) {
 }
 // Level and injections are loaded at launch, so their setters store too: otherwise a change would be
 // lost at the next launch.
-void PlayerData::PlayerLevel(int value) { saved.WriteInt(kPlayerLevel, playerLevel = value); }
-void PlayerData::PlayerCurrentXP(int value) { saved.WriteInt(kPlayerCurrentXP, playerCurrentXP = value); }
-void PlayerData::PlayerMaximumXP(int value) { saved.WriteInt(kPlayerMaximumXP, playerMaximumXP = value); }
-void PlayerData::InjectionAmo(int value) { saved.WriteInt(kInjectionAmo, injectionAmo = value); }
-void PlayerData::Autofiremode(bool value) { saved.WriteBool(kAutofiremode, autofiremode = value); }
-void PlayerData::MenuMusicVolume(float value) { saved.WriteFloat(kMenuMusicVolume, menumusicVolume = value); }
+void PlayerData::PlayerLevel(int value) {
+    saved.WriteInt(kPlayerLevel, playerLevel = value);
+}
+void PlayerData::PlayerCurrentXP(int value) {
+    saved.WriteInt(kPlayerCurrentXP, playerCurrentXP = value);
+}
+void PlayerData::PlayerMaximumXP(int value) {
+    saved.WriteInt(kPlayerMaximumXP, playerMaximumXP = value);
+}
+void PlayerData::InjectionAmo(int value) {
+    saved.WriteInt(kInjectionAmo, injectionAmo = value);
+}
+void PlayerData::Autofiremode(bool value) {
+    saved.WriteBool(kAutofiremode, autofiremode = value);
+}
+void PlayerData::MenuMusicVolume(float value) {
+    saved.WriteFloat(kMenuMusicVolume, menumusicVolume = value);
+}
 void PlayerData::GameplaymusicVolume(float value) {
     saved.WriteFloat(kGameplaymusicVolume, gameplaymusicVolume = value);
 }
-void PlayerData::SfxVolume(float value) { saved.WriteFloat(kSfxVolume, sfxVolume = value); }
-void PlayerData::Sensitivity(float value) { saved.WriteFloat(kSensitivity, sensitivity = value); }
-void PlayerData::VoiceoverVolume(float value) { saved.WriteFloat(kVoiceoverVolume, voiceoverVolume = value); }
+void PlayerData::SfxVolume(float value) {
+    saved.WriteFloat(kSfxVolume, sfxVolume = value);
+}
+void PlayerData::Sensitivity(float value) {
+    saved.WriteFloat(kSensitivity, sensitivity = value);
+}
+void PlayerData::VoiceoverVolume(float value) {
+    saved.WriteFloat(kVoiceoverVolume, voiceoverVolume = value);
+}
 
-void PlayerData::UseInjection() { InjectionAmo(SaturatingAdd(injectionAmo, -1)); }
+void PlayerData::UseInjection() {
+    InjectionAmo(SaturatingAdd(injectionAmo, -1));
+}
 
-void PlayerData::AddInjection(int _amount) { InjectionAmo(SaturatingAdd(injectionAmo, _amount)); }
+void PlayerData::AddInjection(int _amount) {
+    InjectionAmo(SaturatingAdd(injectionAmo, _amount));
+}
 
-void PlayerData::AddPlayerLevel(int _amount) { PlayerLevel(SaturatingAdd(playerLevel, _amount)); }
+void PlayerData::AddPlayerLevel(int _amount) {
+    PlayerLevel(SaturatingAdd(playerLevel, _amount));
+}
 
 bool PlayerData::AddPlayerXP(int _amount) {
     PlayerCurrentXP(SaturatingAdd(playerCurrentXP, _amount));

@@ -16,7 +16,8 @@ namespace bw::game {
 template <class Record>
 struct SavedKey {
     std::string_view name;
-    const char* type = "";  // how the store holds it: "int", "float", "bool" (1 or 0), "enum" (its number), "text"
+    const char* type =
+        "";  // how the store holds it: "int", "float", "bool" (1 or 0), "enum" (its number), "text"
     StoreValue defaultValue;  // the field's value while the key is absent, as the store would hold it
     /// What the setter stores for a value it is given (most store the value as given).
     std::function<StoreValue(const StoreValue&)> rule;

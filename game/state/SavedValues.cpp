@@ -24,7 +24,9 @@ bool SavedValues::ReadBool(std::string_view key, bool defaultValue) const {
     return ReadInt(key, defaultValue ? 1 : 0) > 0;
 }
 
-void SavedValues::WriteInt(std::string_view key, int value) const { StoreService::Of(engine_).SetInt(key, value); }
+void SavedValues::WriteInt(std::string_view key, int value) const {
+    StoreService::Of(engine_).SetInt(key, value);
+}
 
 void SavedValues::WriteFloat(std::string_view key, float value) const {
     StoreService::Of(engine_).SetFloat(key, value);
@@ -34,7 +36,9 @@ void SavedValues::WriteString(std::string_view key, std::string_view value) cons
     StoreService::Of(engine_).SetString(key, value);
 }
 
-bool SavedValues::HasKey(std::string_view key) const { return StoreService::Of(engine_).HasKey(key); }
+bool SavedValues::HasKey(std::string_view key) const {
+    return StoreService::Of(engine_).HasKey(key);
+}
 
 void SavedValues::LogUnknownEnumValue(std::string_view key, int stored, int defaultValue) {
     Log::Warning("saved '" + std::string(key) + "' holds " + std::to_string(stored) +
@@ -43,8 +47,8 @@ void SavedValues::LogUnknownEnumValue(std::string_view key, int stored, int defa
 
 int SaturatingAdd(int a, long long b) {
     const long long sum = static_cast<long long>(a) + b;
-    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace bw::game

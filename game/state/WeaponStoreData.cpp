@@ -16,10 +16,14 @@ constexpr std::string_view kGrenadeAmount = "grenadeAmount";
 
 constexpr int kSlotCount = 4;
 
-std::string PurchaseKey(int carId) { return std::to_string(carId); }
+std::string PurchaseKey(int carId) {
+    return std::to_string(carId);
+}
 
 // Only the step past the last slot wraps; smaller values, 0 and negatives too, pass unchanged.
-int WrapSlot(int slot) { return slot > kSlotCount ? 1 : slot; }
+int WrapSlot(int slot) {
+    return slot > kSlotCount ? 1 : slot;
+}
 
 }  // namespace
 
@@ -42,23 +46,49 @@ void WeaponStoreData::LoadWeaponStoreData() {
     for (const SavedKey<WeaponStoreData>& key : SavedKeys()) key.load(*this, saved);
 }
 
-void WeaponStoreData::SelectedItem1(int value) { saved.WriteInt(kSelectedItem1, selectedItem1 = value); }
-void WeaponStoreData::SelectedItem2(int value) { saved.WriteInt(kSelectedItem2, selectedItem2 = value); }
-void WeaponStoreData::SelectedItem3(int value) { saved.WriteInt(kSelectedItem3, selectedItem3 = value); }
-void WeaponStoreData::SelectedItem4(int value) { saved.WriteInt(kSelectedItem4, selectedItem4 = value); }
-void WeaponStoreData::LastUsedSlot(int value) { saved.WriteInt(kLastUsedSlot, lastUsedSlot = WrapSlot(value)); }
-void WeaponStoreData::TrialWeapon(int value) { saved.WriteInt(kTrialWeapon, trialWeapon = value); }
-void WeaponStoreData::SecondaryWeapon(int value) { saved.WriteInt(kSecondaryWeapon, secondaryWeapon = value); }
-void WeaponStoreData::GrenadeAmount(int value) { saved.WriteInt(kGrenadeAmount, grenadeAmount = value); }
+void WeaponStoreData::SelectedItem1(int value) {
+    saved.WriteInt(kSelectedItem1, selectedItem1 = value);
+}
+void WeaponStoreData::SelectedItem2(int value) {
+    saved.WriteInt(kSelectedItem2, selectedItem2 = value);
+}
+void WeaponStoreData::SelectedItem3(int value) {
+    saved.WriteInt(kSelectedItem3, selectedItem3 = value);
+}
+void WeaponStoreData::SelectedItem4(int value) {
+    saved.WriteInt(kSelectedItem4, selectedItem4 = value);
+}
+void WeaponStoreData::LastUsedSlot(int value) {
+    saved.WriteInt(kLastUsedSlot, lastUsedSlot = WrapSlot(value));
+}
+void WeaponStoreData::TrialWeapon(int value) {
+    saved.WriteInt(kTrialWeapon, trialWeapon = value);
+}
+void WeaponStoreData::SecondaryWeapon(int value) {
+    saved.WriteInt(kSecondaryWeapon, secondaryWeapon = value);
+}
+void WeaponStoreData::GrenadeAmount(int value) {
+    saved.WriteInt(kGrenadeAmount, grenadeAmount = value);
+}
 
-bool WeaponStoreData::HasWeapon(int key) const { return saved.HasKey(PurchaseKey(key)); }
+bool WeaponStoreData::HasWeapon(int key) const {
+    return saved.HasKey(PurchaseKey(key));
+}
 
-void WeaponStoreData::SetPurchaseState(int key, bool value) { AddWeaponPurchaseState(key, value); }
+void WeaponStoreData::SetPurchaseState(int key, bool value) {
+    AddWeaponPurchaseState(key, value);
+}
 
-void WeaponStoreData::ModifyState(int key, bool value) { AddWeaponPurchaseState(key, value); }
+void WeaponStoreData::ModifyState(int key, bool value) {
+    AddWeaponPurchaseState(key, value);
+}
 
-void WeaponStoreData::AddWeaponPurchaseState(int key, bool value) { saved.WriteBool(PurchaseKey(key), value); }
+void WeaponStoreData::AddWeaponPurchaseState(int key, bool value) {
+    saved.WriteBool(PurchaseKey(key), value);
+}
 
-bool WeaponStoreData::GetPurchaseState(int key) const { return saved.ReadBool(PurchaseKey(key), false); }
+bool WeaponStoreData::GetPurchaseState(int key) const {
+    return saved.ReadBool(PurchaseKey(key), false);
+}
 
 }  // namespace bw::game

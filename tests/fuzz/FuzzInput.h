@@ -24,7 +24,8 @@ inline const std::filesystem::path& ScratchFolder() {
 
 /// Writes the input as `name` in the scratch folder (emptied first) and returns its path.
 inline std::filesystem::path WriteInput(const std::uint8_t* data, std::size_t size, const char* name) {
-    for (const auto& entry : std::filesystem::directory_iterator(ScratchFolder())) std::filesystem::remove_all(entry);
+    for (const auto& entry : std::filesystem::directory_iterator(ScratchFolder()))
+        std::filesystem::remove_all(entry);
     const std::filesystem::path file = ScratchFolder() / name;
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), std::streamsize(size));
     return file;

@@ -28,7 +28,9 @@ struct Quat {
     constexpr bool operator==(const Quat&) const = default;
 };
 
-constexpr float Dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+constexpr float Dot(Quat a, Quat b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+}
 /// Angle in degrees between two rotations.
 float Angle(Quat a, Quat b);
 Quat Slerp(Quat a, Quat b, float t);

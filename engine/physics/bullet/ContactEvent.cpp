@@ -22,7 +22,8 @@ void DeliverTo(const ContactSide& side, const Contact& contact, Call call) {
         for (const Handle<Behaviour>& listener : listeners) {
             if (!listener || !listener->IsActiveAndEnabled()) continue;
             // Through the engine, so a listener destroying its own object at once is deferred safely.
-            listener->engine().CallInto(*listener, [&](Behaviour& b) { call(*dynamic_cast<Listener*>(&b), contact); });
+            listener->engine().CallInto(*listener,
+                                        [&](Behaviour& b) { call(*dynamic_cast<Listener*>(&b), contact); });
         }
     }
 }

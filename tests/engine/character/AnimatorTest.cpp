@@ -1,10 +1,9 @@
-#include "engine/character/Animator.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
+#include "engine/character/Animator.h"
 #include "engine/character/RegisterCharacterBehaviours.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -36,17 +35,16 @@ TEST_P(AnimatorDamping, MovesTowardTheValueAtAnyFrameRate) {
     EXPECT_NEAR(animator.GetFloat("Speed"), c.expected, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, AnimatorDamping,
-    ::testing::Values(
-        // One time constant closes 1 - 1/e of the gap, in one step or in thirty.
-        DampCase{"OneTimeConstantInOneStep", 0, 1, 0.5f, 0.5f, 1, 0.63212f},
-        DampCase{"OneTimeConstantInThirtySteps", 0, 1, 0.5f, 1.0f / 60, 30, 0.63212f},
-        DampCase{"TwoTimeConstantsDownward", 2, -2, 0.25f, 0.05f, 10, -1.45866f},
-        DampCase{"LongAfterwardsSettles", 0, 1, 0.1f, 1.0f / 60, 300, 1.0f},
-        DampCase{"NoDampingSetsAtOnce", 0.3f, 1, 0, 1.0f / 60, 1, 1.0f},
-        DampCase{"NoTimePassingHolds", 0.3f, 1, 1, 0, 5, 0.3f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, AnimatorDamping,
+                         ::testing::Values(
+                             // One time constant closes 1 - 1/e of the gap, in one step or in thirty.
+                             DampCase{"OneTimeConstantInOneStep", 0, 1, 0.5f, 0.5f, 1, 0.63212f},
+                             DampCase{"OneTimeConstantInThirtySteps", 0, 1, 0.5f, 1.0f / 60, 30, 0.63212f},
+                             DampCase{"TwoTimeConstantsDownward", 2, -2, 0.25f, 0.05f, 10, -1.45866f},
+                             DampCase{"LongAfterwardsSettles", 0, 1, 0.1f, 1.0f / 60, 300, 1.0f},
+                             DampCase{"NoDampingSetsAtOnce", 0.3f, 1, 0, 1.0f / 60, 1, 1.0f},
+                             DampCase{"NoTimePassingHolds", 0.3f, 1, 1, 0, 5, 0.3f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AnimatorTest, ParametersRoundTripByNameAndKeepTheirKind) {
     EXPECT_EQ(animator.GetFloat("Forward"), 0.0f) << "never set reads as 0";
@@ -97,7 +95,7 @@ TEST_F(AnimatorTest, LayerWeightsRoundTripWithinTheLayerCount) {
 struct RootMotionCase {
     const char* name;
     float forward, turn, yawDegrees, timeScale;
-    Vec3 expectedMetres;     // world displacement after two real seconds
+    Vec3 expectedMetres;  // world displacement after two real seconds
     float expectedYawDegrees;
 };
 
@@ -119,15 +117,15 @@ TEST_P(AnimatorRootMotion, MovesTheObjectBySpeedTimesTime) {
 }
 
 // Walking speed 1.4 m/s at Forward 1, turning 180 deg/s at Turn 1; scaled time.
-INSTANTIATE_TEST_SUITE_P(
-    Table, AnimatorRootMotion,
-    ::testing::Values(RootMotionCase{"WalkForward", 1, 0, 0, 1, {0, 0, 2.8f}, 0},
-                      RootMotionCase{"HalfSpeedFacingRight", 0.5f, 0, 90, 1, {1.4f, 0, 0}, 90},
-                      RootMotionCase{"Backward", -1, 0, 0, 1, {0, 0, -2.8f}, 0},
-                      RootMotionCase{"SlowMotion", 1, 0, 0, 0.5f, {0, 0, 1.4f}, 0},
-                      RootMotionCase{"TurnOnTheSpot", 0, 0.25f, 0, 1, {0, 0, 0}, 90},
-                      RootMotionCase{"Standing", 0, 0, 0, 1, {0, 0, 0}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, AnimatorRootMotion,
+                         ::testing::Values(RootMotionCase{"WalkForward", 1, 0, 0, 1, {0, 0, 2.8f}, 0},
+                                           RootMotionCase{
+                                               "HalfSpeedFacingRight", 0.5f, 0, 90, 1, {1.4f, 0, 0}, 90},
+                                           RootMotionCase{"Backward", -1, 0, 0, 1, {0, 0, -2.8f}, 0},
+                                           RootMotionCase{"SlowMotion", 1, 0, 0, 0.5f, {0, 0, 1.4f}, 0},
+                                           RootMotionCase{"TurnOnTheSpot", 0, 0.25f, 0, 1, {0, 0, 0}, 90},
+                                           RootMotionCase{"Standing", 0, 0, 0, 1, {0, 0, 0}, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AnimatorTest, WithoutApplyRootMotionTheStepIsOnlyReported) {
     animator.SetFloat(Animator::kForward, 1);

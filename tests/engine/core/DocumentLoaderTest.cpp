@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include "engine/core/ComponentRegistry.h"
@@ -7,8 +6,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
-#include "tests/support/AssetFolder.h"
 #include "tests/engine/core/Probe.h"
+#include "tests/support/AssetFolder.h"
 
 namespace bw::test {
 enum class View { Front, Side, Rear };
@@ -17,7 +16,9 @@ enum class View { Front, Side, Rear };
 template <>
 struct bw::EnumNames<bw::test::View> {
     static constexpr std::pair<std::string_view, bw::test::View> names[] = {
-        {"FrontView", bw::test::View::Front}, {"SideView", bw::test::View::Side}, {"RearView", bw::test::View::Rear}};
+        {"FrontView", bw::test::View::Front},
+        {"SideView", bw::test::View::Side},
+        {"RearView", bw::test::View::Rear}};
 };
 
 namespace bw::test {
@@ -116,9 +117,10 @@ TEST_F(DocumentLoaderTest, FillsEveryKindOfField) {
 }
 
 TEST_F(DocumentLoaderTest, NestedTemplateTakesOverrides) {
-    ASSERT_EQ(LoadScene(R"({"objects": [{"template": "templates/coin.json", "name": "Gold", "position": [0, 3, 0],
+    ASSERT_EQ(
+        LoadScene(R"({"objects": [{"template": "templates/coin.json", "name": "Gold", "position": [0, 3, 0],
         "components": [{"type": "Probe"}]}]})"),
-              "");
+        "");
     SceneObject* gold = engine.FindObject("Gold");
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(gold->transform().Position().y, 3);
@@ -147,60 +149,81 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadDocument{"BadJson", R"({"objects": [ {"name": "Car",  )", "not valid JSON"},
         BadDocument{"NoObjects", R"({"things": []})", "needs a list \"objects\""},
-        BadDocument{"UnknownBehaviour", R"({"objects": [{"name": "Car", "components": [{"type": "Rocket"}]}]})",
+        BadDocument{"UnknownBehaviour",
+                    R"({"objects": [{"name": "Car", "components": [{"type": "Rocket"}]}]})",
                     "object 'Car', behaviour Rocket: unknown behaviour type"},
-        BadDocument{"UnknownField",
-                    R"({"objects": [{"name": "Car", "components": [{"type": "Probe", "fields": {"colour": 1}}]}]})",
-                    "object 'Car', behaviour Probe, field 'colour': unknown field"},
-        BadDocument{"WrongType",
-                    R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"count": "x"}}]}]})",
-                    "field 'count': expected a whole number (the field is int)"},
-        BadDocument{"BadEnum",
-                    R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"view": "Top"}}]}]})",
-                    "expected one of FrontView, SideView, RearView"},
-        BadDocument{"EnumNumberOutOfRange",
-                    R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"view": 7}}]}]})",
-                    "expected one of FrontView, SideView, RearView, or its number"},
-        BadDocument{"DanglingReference",
-                    R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"target": "x"}}]}]})",
-                    "field 'target': no object or behaviour has the id 'x'"},
-        BadDocument{"ReferenceOfWrongType",
-                    R"({"objects": [{"id": "c", "name": "Car", "components": [{"type": "Everything", "fields": {"probe": "c"}}]}]})",
-                    "field 'probe': the referenced object has no behaviour of the field's type"},
-        BadDocument{"BadListItem",
-                    R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"speeds": [1, "2"]}}]}]})",
-                    "item 1: expected a number"},
-        BadDocument{"MissingAsset",
-                    R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"spawn": "templates/none.json"}}]}]})",
-                    "asset 'templates/none.json': cannot be read"},
-        BadDocument{"AssetIsAFolder",
-                    R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"spawn": "templates"}}]}]})",
-                    "object 'Car', behaviour Everything, field 'spawn': asset 'templates': cannot be read: it is a folder"},
-        BadDocument{"AssetIsAPipe",
-                    R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"spawn": "templates/pipe.json"}}]}]})",
-                    "field 'spawn': asset 'templates/pipe.json': cannot be read: not a regular file"},
-        BadDocument{"AssetTooLarge",
-                    R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"spawn": "templates/huge.json"}}]}]})",
-                    "field 'spawn': asset 'templates/huge.json': cannot be read: 67108865 bytes"},
-        BadDocument{"TemplateFolderInChildren", R"({"objects": [{"name": "Car", "children": [{"template": "templates"}]}]})",
+        BadDocument{
+            "UnknownField",
+            R"({"objects": [{"name": "Car", "components": [{"type": "Probe", "fields": {"colour": 1}}]}]})",
+            "object 'Car', behaviour Probe, field 'colour': unknown field"},
+        BadDocument{
+            "WrongType",
+            R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"count": "x"}}]}]})",
+            "field 'count': expected a whole number (the field is int)"},
+        BadDocument{
+            "BadEnum",
+            R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"view": "Top"}}]}]})",
+            "expected one of FrontView, SideView, RearView"},
+        BadDocument{
+            "EnumNumberOutOfRange",
+            R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"view": 7}}]}]})",
+            "expected one of FrontView, SideView, RearView, or its number"},
+        BadDocument{
+            "DanglingReference",
+            R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"target": "x"}}]}]})",
+            "field 'target': no object or behaviour has the id 'x'"},
+        BadDocument{
+            "ReferenceOfWrongType",
+            R"({"objects": [{"id": "c", "name": "Car", "components": [{"type": "Everything", "fields": {"probe": "c"}}]}]})",
+            "field 'probe': the referenced object has no behaviour of the field's type"},
+        BadDocument{
+            "BadListItem",
+            R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"speeds": [1, "2"]}}]}]})",
+            "item 1: expected a number"},
+        BadDocument{
+            "MissingAsset",
+            R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"spawn": "templates/none.json"}}]}]})",
+            "asset 'templates/none.json': cannot be read"},
+        BadDocument{
+            "AssetIsAFolder",
+            R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"spawn": "templates"}}]}]})",
+            "object 'Car', behaviour Everything, field 'spawn': asset 'templates': cannot be read: it is a "
+            "folder"},
+        BadDocument{
+            "AssetIsAPipe",
+            R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"spawn": "templates/pipe.json"}}]}]})",
+            "field 'spawn': asset 'templates/pipe.json': cannot be read: not a regular file"},
+        BadDocument{
+            "AssetTooLarge",
+            R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"spawn": "templates/huge.json"}}]}]})",
+            "field 'spawn': asset 'templates/huge.json': cannot be read: 67108865 bytes"},
+        BadDocument{"TemplateFolderInChildren",
+                    R"({"objects": [{"name": "Car", "children": [{"template": "templates"}]}]})",
                     "field 'template': asset 'templates': cannot be read: it is a folder"},
-        BadDocument{"TemplateWithUnknownKey", R"({"objects": [{"name": "Car", "children": [{"template": "templates/extra-key.json"}]}]})",
-                    "extra-key.json: unknown key \"objekt\""},
-        BadDocument{"IntTooLarge",
-                    R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"count": 99999999999}}]}]})",
-                    "field 'count': expected a whole number from -2147483648 to 2147483647"},
-        BadDocument{"IntTooSmall",
-                    R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"count": -2147483649}}]}]})",
-                    "field 'count': expected a whole number from -2147483648"},
-        BadDocument{"EnumNumberThatWouldWrap",
-                    R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"view": 4294967297}}]}]})",
-                    "expected one of FrontView, SideView, RearView, or its number"},
+        BadDocument{
+            "TemplateWithUnknownKey",
+            R"({"objects": [{"name": "Car", "children": [{"template": "templates/extra-key.json"}]}]})",
+            "extra-key.json: unknown key \"objekt\""},
+        BadDocument{
+            "IntTooLarge",
+            R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"count": 99999999999}}]}]})",
+            "field 'count': expected a whole number from -2147483648 to 2147483647"},
+        BadDocument{
+            "IntTooSmall",
+            R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"count": -2147483649}}]}]})",
+            "field 'count': expected a whole number from -2147483648"},
+        BadDocument{
+            "EnumNumberThatWouldWrap",
+            R"({"objects": [{"name": "Car", "components": [{"type": "Everything", "fields": {"view": 4294967297}}]}]})",
+            "expected one of FrontView, SideView, RearView, or its number"},
         BadDocument{"DuplicateId", R"({"objects": [{"id": "c", "name": "Car"}, {"id": "c", "name": "Van"}]})",
                     "the id 'c' is used twice"},
         BadDocument{"BadPlacement", R"({"objects": [{"name": "Car", "position": [1, 2]}]})",
                     "object 'Car', field 'position': expected [x, y, z]"},
-        BadDocument{"UnknownObjectKey", R"({"objects": [{"name": "Car", "colour": "red"}]})", "unknown key \"colour\""},
-        BadDocument{"ChildError", R"({"objects": [{"name": "Car", "children": [{"name": "Wheel", "tag": 3}]}]})",
+        BadDocument{"UnknownObjectKey", R"({"objects": [{"name": "Car", "colour": "red"}]})",
+                    "unknown key \"colour\""},
+        BadDocument{"ChildError",
+                    R"({"objects": [{"name": "Car", "children": [{"name": "Wheel", "tag": 3}]}]})",
                     "object 'Car/Wheel', field 'tag': expected a text"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -208,8 +231,11 @@ TEST_F(DocumentLoaderTest, UnreadableAssetIsRejectedAsSuch) {
     if (geteuid() == 0) GTEST_SKIP() << "root reads files whatever their permissions";
     folder.Write("templates/locked.json", R"({"object": {"name": "Coin"}})");
     std::filesystem::permissions(folder.Root() / "templates/locked.json", std::filesystem::perms::none);
-    std::string error = LoadScene(R"({"objects": [{"name": "Car", "children": [{"template": "templates/locked.json"}]}]})");
-    EXPECT_NE(error.find("asset 'templates/locked.json': cannot be read: Permission denied"), std::string::npos) << error;
+    std::string error =
+        LoadScene(R"({"objects": [{"name": "Car", "children": [{"template": "templates/locked.json"}]}]})");
+    EXPECT_NE(error.find("asset 'templates/locked.json': cannot be read: Permission denied"),
+              std::string::npos)
+        << error;
 }
 
 // Each object the only child of the one before: a chain one deeper than allowed is refused with a
@@ -235,7 +261,8 @@ TEST_F(DocumentLoaderTest, DepthCountsThroughTemplates) {
     std::string deepTemplate = Chain(DocumentLoader::kMaxObjectDepth);
     deepTemplate = R"({"object": )" + deepTemplate.substr(13, deepTemplate.size() - 15) + "}";
     folder.Write("templates/deep.json", deepTemplate);
-    std::string error = LoadScene(R"({"objects": [{"name": "Root", "children": [{"template": "templates/deep.json"}]}]})");
+    std::string error =
+        LoadScene(R"({"objects": [{"name": "Root", "children": [{"template": "templates/deep.json"}]}]})");
     EXPECT_NE(error.find("objects nest deeper than 256"), std::string::npos) << error.substr(0, 200);
 }
 
@@ -249,7 +276,8 @@ TEST_F(DocumentLoaderTest, SceneFileThatIsAFolderSaysSo) {
 }
 
 TEST_F(DocumentLoaderTest, TemplateThatIncludesItselfIsRejected) {
-    folder.Write("templates/loop.json", R"({"object": {"name": "Loop", "children": [{"template": "templates/loop.json"}]}})");
+    folder.Write("templates/loop.json",
+                 R"({"object": {"name": "Loop", "children": [{"template": "templates/loop.json"}]}})");
     std::string error = LoadScene(R"({"objects": [{"template": "templates/loop.json"}]})");
     EXPECT_NE(error.find("nest deeper"), std::string::npos) << error;
 }

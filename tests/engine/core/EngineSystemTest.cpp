@@ -14,7 +14,8 @@ public:
         ++*calls_;
         if (!grown_) {
             grown_ = true;
-            for (int i = 0; i < 64; ++i) engine_.AddSystem(std::make_unique<Grower>(engine_, calls_)).grown_ = true;
+            for (int i = 0; i < 64; ++i)
+                engine_.AddSystem(std::make_unique<Grower>(engine_, calls_)).grown_ = true;
         }
     }
 

@@ -37,7 +37,9 @@ TEST_P(Lifecycle, CallbacksComeInTheDocumentedOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Table, Lifecycle,
     ::testing::Values(
-        LifecycleCase{"CreatedThenActivatedAtOnce", [](Engine& e) { ProbedObject(e, "A"); }, {"A.created", "A.activated"}},
+        LifecycleCase{"CreatedThenActivatedAtOnce",
+                      [](Engine& e) { ProbedObject(e, "A"); },
+                      {"A.created", "A.activated"}},
         LifecycleCase{"FirstFrameBeforeTheFirstFrameCall",
                       [](Engine& e) {
                           e.clock().SetFixedStepSeconds(1.0f / 50);
@@ -104,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                           e.CreateObject("C", &p).Add<Probe>();
                           e.RunFrame(1.0 / 60);
                       },
-                      {"P.created", "P.activated", "C.created", "C.activated", "P.firstFrame", "P.frame", "C.firstFrame",
-                       "C.frame", "P.afterFrame", "C.afterFrame"}}),
+                      {"P.created", "P.activated", "C.created", "C.activated", "P.firstFrame", "P.frame",
+                       "C.firstFrame", "C.frame", "P.afterFrame", "C.afterFrame"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Activation, CascadesThroughTheSubtreeAndRespectsOwnFlags) {
@@ -170,7 +172,8 @@ TEST(Destroy, OneBehaviourLeavesItsObject) {
     engine.Destroy(p);
     Journal::Take();
     engine.RunFrame(1.0 / 60);
-    EXPECT_EQ(Journal::Take(), (Lines{"A.firstFrame", "A.frame", "A.afterFrame", "A.deactivated", "A.destroyed"}));
+    EXPECT_EQ(Journal::Take(),
+              (Lines{"A.firstFrame", "A.frame", "A.afterFrame", "A.deactivated", "A.destroyed"}));
     EXPECT_EQ(a.Get<Probe>(), nullptr);
     EXPECT_EQ(engine.RunningBehaviourCount(), 0u);
 }

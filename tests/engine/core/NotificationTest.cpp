@@ -40,8 +40,8 @@ TEST(Notification, ListenersMayDetachThemselvesAndOthersMidRaise) {
     Notification<>::ListenerId second = 0;
     Notification<>::ListenerId first = n.Attach([&] {
         calls.push_back(1);
-        n.Detach(first);   // itself
-        n.Detach(second);  // a later one: not called in this raise
+        n.Detach(first);                        // itself
+        n.Detach(second);                       // a later one: not called in this raise
         n.Attach([&] { calls.push_back(4); });  // first heard by the next raise
     });
     second = n.Attach([&] { calls.push_back(2); });

@@ -4,8 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
-#include "tests/support/AssetFolder.h"
 #include "tests/engine/core/Probe.h"
+#include "tests/support/AssetFolder.h"
 
 namespace bw::test {
 namespace {
@@ -17,8 +17,10 @@ protected:
         folder.Write("scenes/menu.json", R"({"objects": [
             {"name": "MenuRoot", "components": [{"type": "Probe"}],
              "children": [{"name": "Button", "tag": "UI"}]}]})");
-        folder.Write("scenes/game.json", R"({"objects": [{"name": "Level", "components": [{"type": "Probe"}]}]})");
-        folder.Write("templates/car.json", R"({"object": {"name": "Car", "tag": "Player", "position": [1, 2, 3],
+        folder.Write("scenes/game.json",
+                     R"({"objects": [{"name": "Level", "components": [{"type": "Probe"}]}]})");
+        folder.Write("templates/car.json",
+                     R"({"object": {"name": "Car", "tag": "Player", "position": [1, 2, 3],
             "components": [{"type": "Probe", "fields": {"label": "car"}}],
             "children": [{"name": "Wheel", "position": [0, -1, 0]}]}})");
         engine.scenes().Add("menu", "scenes/menu.json");

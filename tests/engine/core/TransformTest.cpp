@@ -16,7 +16,8 @@ TEST(Transform, EulerDegreesRoundTrip) {
     for (Vec3 euler : cases) {
         Quat q = Quat::FromEuler(euler);
         // Compare rotations, not angle triples (several triples name one rotation).
-        EXPECT_LT(Angle(Quat::FromEuler(q.ToEuler()), q), 0.01f) << euler.x << " " << euler.y << " " << euler.z;
+        EXPECT_LT(Angle(Quat::FromEuler(q.ToEuler()), q), 0.01f)
+            << euler.x << " " << euler.y << " " << euler.z;
     }
     ExpectNear(Quat::FromEuler(0, 90, 0) * Vec3::Forward(), Vec3::Right());  // yaw turns forward to the right
     ExpectNear(Quat::FromEuler(90, 0, 0) * Vec3::Forward(), -Vec3::Up());    // pitch down

@@ -1,9 +1,8 @@
-#include "engine/nav/NavAgent.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/nav/NavObstacle.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/nav/NavWalkable.h"
@@ -12,12 +11,16 @@
 namespace bw::test {
 namespace {
 
-float FlatDistance(Vec3 a, Vec3 b) { return Vec3{a.x - b.x, 0, a.z - b.z}.Length(); }
+float FlatDistance(Vec3 a, Vec3 b) {
+    return Vec3{a.x - b.x, 0, a.z - b.z}.Length();
+}
 
 class NavAgentTest : public ::testing::Test {
 protected:
     // The mesh is built when first asked for, so boxes filled in after the walkable came to life count.
-    void AddGround(const char* name, const NavBox& box) { engine.CreateObject(name).Add<NavWalkable>().boxes = {box}; }
+    void AddGround(const char* name, const NavBox& box) {
+        engine.CreateObject(name).Add<NavWalkable>().boxes = {box};
+    }
     void SetUp() override {
         AddGround("Floor", kFloor);
         engine.CreateObject("Block").Add<NavObstacle>().boxes = {kBlock};
@@ -78,8 +81,9 @@ TEST_F(NavAgentTest, UnreachableIslandGivesNoMovementAndALogLine) {
     AddGround("Island", kIsland);
     LogCapture log;
     EXPECT_FALSE(agent.WalkTo(kOnIsland));
-    EXPECT_TRUE(log.Contains("NavAgent on 'Walker': no path from (-8.00, 0.00, 0.50) to (23.00, 0.00, 0.00): it "
-                             "cannot be reached; standing still"));
+    EXPECT_TRUE(
+        log.Contains("NavAgent on 'Walker': no path from (-8.00, 0.00, 0.50) to (23.00, 0.00, 0.00): it "
+                     "cannot be reached; standing still"));
     engine.RunFor(2.0);
     EXPECT_EQ(walker.transform().Position(), kWestOfBlock);
     EXPECT_FALSE(agent.IsFollowingPath());
@@ -97,7 +101,8 @@ TEST(NavAgentWithoutGround, StandsStillAndSaysWhy) {
     engine.RunFor(1.0);
     EXPECT_EQ(walker.transform().Position(), Vec3::Zero());
     EXPECT_TRUE(log.Contains("NavAgent on 'Walker': no navigation mesh to plan a path on"));
-    EXPECT_TRUE(log.Contains("NavAgent on 'Walker': (1.00, 0.00, 1.00) is off the navigation mesh; not moved"));
+    EXPECT_TRUE(
+        log.Contains("NavAgent on 'Walker': (1.00, 0.00, 1.00) is off the navigation mesh; not moved"));
     EXPECT_TRUE(NavSystem::Of(engine).Mesh().IsEmpty());
 }
 

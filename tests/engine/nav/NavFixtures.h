@@ -18,7 +18,8 @@ inline constexpr Vec3 kOnIsland{23, 0, 0};
 
 /// Metres from the point to the box's outline seen from above; negative inside it.
 inline float OutsideFootprint(const NavBox& box, Vec3 p) {
-    return std::max(std::fabs(p.x - box.centre.x) - box.size.x / 2, std::fabs(p.z - box.centre.z) - box.size.z / 2);
+    return std::max(std::fabs(p.x - box.centre.x) - box.size.x / 2,
+                    std::fabs(p.z - box.centre.z) - box.size.z / 2);
 }
 
 inline NavGeometry FloorWithBlock() {

@@ -1,5 +1,3 @@
-#include "engine/nav/NavMesh.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/nav/NavMesh.h"
 #include "tests/engine/nav/NavFixtures.h"
 
 namespace bw::test {
@@ -23,7 +22,8 @@ TEST(NavMesh, PathGoesAroundTheBlockAndEveryCornerStaysOffIt) {
     ASSERT_TRUE(path.IsComplete());
     ASSERT_GE(path.corners.size(), 3u) << "a straight line would cross the block";
     // Ends where asked, on the surface to within a voxel's height.
-    for (auto [corner, asked] : {std::pair{path.corners.front(), kWestOfBlock}, {path.corners.back(), kEastOfBlock}}) {
+    for (auto [corner, asked] :
+         {std::pair{path.corners.front(), kWestOfBlock}, {path.corners.back(), kEastOfBlock}}) {
         EXPECT_NEAR(corner.x, asked.x, 0.01f);
         EXPECT_NEAR(corner.z, asked.z, 0.01f);
         EXPECT_NEAR(corner.y, asked.y, mesh.Settings().cellHeight + 0.01f);
@@ -32,7 +32,8 @@ TEST(NavMesh, PathGoesAroundTheBlockAndEveryCornerStaysOffIt) {
     const float clearance = mesh.Settings().agentRadius - mesh.Settings().cellSize;
     for (size_t i = 1; i < path.corners.size(); ++i)
         for (int step = 0; step <= 20; ++step)
-            EXPECT_GT(OutsideFootprint(kBlock, Lerp(path.corners[i - 1], path.corners[i], step / 20.0f)), clearance)
+            EXPECT_GT(OutsideFootprint(kBlock, Lerp(path.corners[i - 1], path.corners[i], step / 20.0f)),
+                      clearance)
                 << "segment " << i << " at step " << step;
     EXPECT_GT(path.Length(), Distance(kWestOfBlock, kEastOfBlock) + 0.5f);
 }
@@ -106,11 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadGeometryCase{"Nothing", {}, "no walkable triangles"},
         BadGeometryCase{"PartTriangle", Triangles({kA, kB, kC}, {0, 1}), "2 indices are not whole triangles"},
-        BadGeometryCase{"IndexOutOfRange", Triangles({kA, kB, kC}, {0, 1, 3}), "index 3 is outside the 3 vertices"},
+        BadGeometryCase{"IndexOutOfRange", Triangles({kA, kB, kC}, {0, 1, 3}),
+                        "index 3 is outside the 3 vertices"},
         BadGeometryCase{"NotANumber", Triangles({kA, kB, {kNaN, 0, 0}}, {0, 1, 2}), "not a finite number"},
-        BadGeometryCase{"UprightWallOnly", Triangles({kA, {0, 3, 0}, {0, 0, 10}}, {0, 1, 2}), "no area seen from above"},
+        BadGeometryCase{"UprightWallOnly", Triangles({kA, {0, 3, 0}, {0, 0, 10}}, {0, 1, 2}),
+                        "no area seen from above"},
         BadGeometryCase{"UpsideDown", Triangles({kA, kC, kB}, {0, 1, 2}), "nothing is walkable"},
-        BadGeometryCase{"TooSteep", Triangles({kA, {0, 20, 10}, {10, 0, 0}}, {0, 1, 2}), "nothing is walkable"}),
+        BadGeometryCase{"TooSteep", Triangles({kA, {0, 20, 10}, {10, 0, 0}}, {0, 1, 2}),
+                        "nothing is walkable"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NavMesh, UnusableSettingsFallBackToTheDefaults) {

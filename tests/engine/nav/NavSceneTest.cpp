@@ -44,7 +44,8 @@ TEST_F(NavSceneTest, EachSceneGetsTheMeshOfItsOwnGroundOnItsFirstFrame) {
     EXPECT_GT(nav.MeshVersion(), versionAfterLoad) << "built at the start of the new scene's first frame";
     const NavMesh& quay = nav.Mesh();
     ASSERT_FALSE(quay.IsEmpty());
-    EXPECT_TRUE(quay.Raycast({-8, 0, 0}, {8, 0, 0}).blocked) << "the crate, sized by its object's scale, is cut out";
+    EXPECT_TRUE(quay.Raycast({-8, 0, 0}, {8, 0, 0}).blocked)
+        << "the crate, sized by its object's scale, is cut out";
     NavAgent* agent = engine.FindObject("Walker")->Get<NavAgent>();
     EXPECT_EQ(agent->speed, 2.0f);
     EXPECT_TRUE(agent->WalkTo({8, 0, 0}));
@@ -59,7 +60,8 @@ TEST_F(NavSceneTest, EachSceneGetsTheMeshOfItsOwnGroundOnItsFirstFrame) {
 TEST_F(NavSceneTest, ABoxThatCannotBeIsRejectedWithTheFieldNamed) {
     LogCapture log;
     Load("broken");
-    EXPECT_TRUE(log.Contains("object 'Quay', behaviour NavWalkable, field 'boxes': item 0: size: no extent may be negative"));
+    EXPECT_TRUE(log.Contains(
+        "object 'Quay', behaviour NavWalkable, field 'boxes': item 0: size: no extent may be negative"));
 }
 
 }  // namespace

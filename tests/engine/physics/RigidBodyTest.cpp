@@ -217,10 +217,12 @@ TEST_F(PhysicsTest, UprightBodyStandsWhereAFreeOneTopples) {
         Box(pole, {0.2f, 2, 0.2f});
         Body(pole).SetKeepsUpright(upright);
         RunSeconds(3);
-        return std::acos(std::clamp(pole.transform().Up().y, -1.0f, 1.0f)) * 180.0f / std::numbers::pi_v<float>;
+        return std::acos(std::clamp(pole.transform().Up().y, -1.0f, 1.0f)) * 180.0f /
+               std::numbers::pi_v<float>;
     };
     EXPECT_GT(tiltAfterFalling("Free", -5, false), 45.0f);
-    EXPECT_NEAR(tiltAfterFalling("Upright", 5, true), 12.0f, 1.0f) << "it may turn about the vertical, never tip";
+    EXPECT_NEAR(tiltAfterFalling("Upright", 5, true), 12.0f, 1.0f)
+        << "it may turn about the vertical, never tip";
 }
 
 TEST_F(PhysicsTest, ImpulseChangesVelocityByImpulseOverMass) {

@@ -28,10 +28,11 @@ TEST_P(AdNetworkFillTest, InterstitialLoadsAndShowsAsTheFillModeSays) {
     network.SetFillMode(c.mode);
     std::shared_ptr<InterstitialAd> loaded;
     std::optional<AdError> loadError;
-    network.LoadInterstitial("unit", {}, [&](std::shared_ptr<InterstitialAd> ad, std::optional<AdError> error) {
-        loaded = std::move(ad);
-        loadError = std::move(error);
-    });
+    network.LoadInterstitial("unit", {},
+                             [&](std::shared_ptr<InterstitialAd> ad, std::optional<AdError> error) {
+                                 loaded = std::move(ad);
+                                 loadError = std::move(error);
+                             });
     SettleLoad();
 
     ASSERT_EQ(loaded != nullptr, c.loads);
@@ -58,7 +59,8 @@ TEST_P(AdNetworkFillTest, RewardedLoadsAsTheFillModeSays) {
     const FillCase& c = GetParam();
     network.SetFillMode(c.mode);
     std::shared_ptr<RewardedAd> loaded;
-    network.LoadRewarded("unit", {}, [&](std::shared_ptr<RewardedAd> ad, std::optional<AdError>) { loaded = std::move(ad); });
+    network.LoadRewarded(
+        "unit", {}, [&](std::shared_ptr<RewardedAd> ad, std::optional<AdError>) { loaded = std::move(ad); });
     SettleLoad();
     EXPECT_EQ(loaded != nullptr, c.loads);
     EXPECT_EQ(network.RewardedLoadCount(), 1);

@@ -34,7 +34,9 @@ protected:
         return loaded;
     }
     void ShowRewarded(RewardedAd& ad) {
-        ad.Show([this](const AdReward& reward) { reports.push_back("reward " + std::to_string(int(reward.amount))); });
+        ad.Show([this](const AdReward& reward) {
+            reports.push_back("reward " + std::to_string(int(reward.amount)));
+        });
         Settle();
     }
     void TapClose(const FullScreenAd& ad) {

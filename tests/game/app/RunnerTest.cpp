@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -96,7 +95,8 @@ TEST_F(RunnerTest, StartsTheGameplaySceneOnTheStoredLevelWithTheLaunchsLongLived
 }
 
 TEST_F(RunnerTest, PastTheModesLastLevelADrawnLevelIsPlayedAndStored) {
-    const auto levels = nlohmann::json::parse(ReadFile(bw::test::CheckoutAssets() / "levels/simple-stunt.json"));
+    const auto levels =
+        nlohmann::json::parse(ReadFile(bw::test::CheckoutAssets() / "levels/simple-stunt.json"));
     const int count = int(levels["levels"].size());
     commandLine.sceneIndex = 2;
     commandLine.mode = 0;

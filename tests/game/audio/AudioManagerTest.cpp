@@ -10,7 +10,8 @@
 namespace bw::game::test {
 namespace {
 
-constexpr const char* kClick = R"({"audioname": "ButtonCick", "source": "a", "clip": "sounds/ButtonCick.wav"})";
+constexpr const char* kClick =
+    R"({"audioname": "ButtonCick", "source": "a", "clip": "sounds/ButtonCick.wav"})";
 
 using AudioManagerTest = RegistryFixture;
 
@@ -111,23 +112,26 @@ TEST_P(NotFound, IsSilentHasNoSourceAndLogsItsNameOnVolume) {
 INSTANTIATE_TEST_SUITE_P(
     Table, NotFound,
     ::testing::Values(
-        MissCase{"EnglishSpellingOfTheClick", R"({"audioname": "ButtonClick", "source": "a", "clip": "sounds/ButtonCick.wav"})",
+        MissCase{"EnglishSpellingOfTheClick",
+                 R"({"audioname": "ButtonClick", "source": "a", "clip": "sounds/ButtonCick.wav"})",
                  SoundsID::ButtonCick, "ButtonCickNot found"},
-        MissCase{"OtherCase", R"({"audioname": "bg", "source": "a", "clip": "sounds/BG.wav"})", SoundsID::BG, "BGNot found"},
-        MissCase{"TheIdsNumber", R"({"audioname": "19", "source": "a", "clip": "sounds/crash.wav"})", SoundsID::crash,
-                 "crashNot found"},
-        MissCase{"EntryWithoutSource", R"({"audioname": "crash", "source": null, "clip": "sounds/crash.wav"})",
+        MissCase{"OtherCase", R"({"audioname": "bg", "source": "a", "clip": "sounds/BG.wav"})", SoundsID::BG,
+                 "BGNot found"},
+        MissCase{"TheIdsNumber", R"({"audioname": "19", "source": "a", "clip": "sounds/crash.wav"})",
                  SoundsID::crash, "crashNot found"},
-        MissCase{"NoEntryAtAll", R"({"audioname": "door", "source": "a", "clip": "sounds/door.wav"})", SoundsID::dooropen,
-                 "dooropenNot found"}),
+        MissCase{"EntryWithoutSource",
+                 R"({"audioname": "crash", "source": null, "clip": "sounds/crash.wav"})", SoundsID::crash,
+                 "crashNot found"},
+        MissCase{"NoEntryAtAll", R"({"audioname": "door", "source": "a", "clip": "sounds/door.wav"})",
+                 SoundsID::dooropen, "dooropenNot found"}),
     [](const auto& i) { return std::string{i.param.name}; });
 
 // The master volume at the registry's first frame, from what earlier launches stored.
 struct LaunchCase {
     const char* name;
-    std::optional<int> firstCheck;        // stored before; nullopt: absent
-    std::optional<float> soundControl;    // stored before; nullopt: absent
-    float masterVolume;                   // after the first frame
+    std::optional<int> firstCheck;      // stored before; nullopt: absent
+    std::optional<float> soundControl;  // stored before; nullopt: absent
+    float masterVolume;                 // after the first frame
     float soundControlAfter;
 };
 
@@ -146,13 +150,14 @@ TEST_P(MasterVolumeAtStart, ComesFromTheStore) {
     EXPECT_FLOAT_EQ(store.GetFloat("SoundControl", -1.0f), c.soundControlAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MasterVolumeAtStart,
-                         ::testing::Values(LaunchCase{"FirstLaunch", std::nullopt, std::nullopt, 0.55f, 0.55f},
-                                           LaunchCase{"FirstCheckStillZero", 0, 0.9f, 0.55f, 0.55f},
-                                           LaunchCase{"LaterLaunch", 1, 0.3f, 0.3f, 0.3f},
-                                           LaunchCase{"LaterLaunchMuted", 1, 0.0f, 0.0f, 0.0f},
-                                           LaunchCase{"LaterLaunchWithoutSetting", 1, std::nullopt, 0.0f, -1.0f}),
-                         [](const auto& i) { return std::string{i.param.name}; });
+INSTANTIATE_TEST_SUITE_P(
+    Table, MasterVolumeAtStart,
+    ::testing::Values(LaunchCase{"FirstLaunch", std::nullopt, std::nullopt, 0.55f, 0.55f},
+                      LaunchCase{"FirstCheckStillZero", 0, 0.9f, 0.55f, 0.55f},
+                      LaunchCase{"LaterLaunch", 1, 0.3f, 0.3f, 0.3f},
+                      LaunchCase{"LaterLaunchMuted", 1, 0.0f, 0.0f, 0.0f},
+                      LaunchCase{"LaterLaunchWithoutSetting", 1, std::nullopt, 0.0f, -1.0f}),
+    [](const auto& i) { return std::string{i.param.name}; });
 
 TEST_F(AudioManagerTest, TheExtraSourceReplacesALoopByTheNewClip) {
     AudioManager& registry = NewRegistry("[]");
@@ -180,12 +185,14 @@ TEST_F(AudioManagerTest, TheExtraSourceReplacesALoopByTheNewClip) {
 
 TEST_F(AudioManagerTest, TheNewestRegistryReplacesTheEarlierAndOutlivesSceneLoads) {
     EXPECT_EQ(AudioManager::Instance(), nullptr);
-    AudioManager& earlier = NewRegistry(R"([{"audioname": "BG", "source": "a", "clip": "sounds/BG.wav", "loop": true}])");
+    AudioManager& earlier =
+        NewRegistry(R"([{"audioname": "BG", "source": "a", "clip": "sounds/BG.wav", "loop": true}])");
     engine.RunFrame(Clock::kHeadlessFrameSeconds);
     Handle<SceneObject> earlierObject = &earlier.object();
     ASSERT_EQ(AudioManager::Instance(), &earlier);
 
-    AudioManager& newest = NewRegistry(R"([{"audioname": "BG", "source": "a", "clip": "sounds/BG.wav", "loop": true}])");
+    AudioManager& newest =
+        NewRegistry(R"([{"audioname": "BG", "source": "a", "clip": "sounds/BG.wav", "loop": true}])");
     EXPECT_EQ(AudioManager::Instance(), &newest);
     engine.RunFrame(Clock::kHeadlessFrameSeconds);
     EXPECT_FALSE(earlierObject) << "the earlier registry goes, with its sources";
@@ -204,13 +211,14 @@ TEST_F(AudioManagerTest, ADamagedEntryRejectsTheDocumentNamingTheKey) {
         const char* entry;
         const char* reason;
     };
-    for (const Damage& d : {Damage{R"({"audioname": "BG", "volum": 1})", "item 0: unknown key 'volum'"},
-                            Damage{R"({"audioname": "BG", "volume": "loud"})", "item 0: 'volume': expected a number"},
-                            Damage{R"("BG")", "item 0: expected an object"}}) {
+    for (const Damage& d :
+         {Damage{R"({"audioname": "BG", "volum": 1})", "item 0: unknown key 'volum'"},
+          Damage{R"({"audioname": "BG", "volume": "loud"})", "item 0: 'volume': expected a number"},
+          Damage{R"("BG")", "item 0: expected an object"}}) {
         std::string error;
         std::shared_ptr<Template> document = Template::FromText(
-            std::string(R"({"object": {"components": [{"type": "AudioManager", "fields": {"sounds": [)") + d.entry +
-                "]}}]}}",
+            std::string(R"({"object": {"components": [{"type": "AudioManager", "fields": {"sounds": [)") +
+                d.entry + "]}}]}}",
             "damaged.json", error);
         ASSERT_TRUE(document) << error;
         LogCapture log;

@@ -25,9 +25,11 @@ protected:
 
     /// A registry whose `sounds` list is `soundsJson`, created now; its first frame is the next one.
     AudioManager& NewRegistry(const std::string& soundsJson) {
-        const std::string text = R"({"object": {"name": "Registry", "components": [{"type": "AudioManager", "fields": {
-            "anysoundAS": "any", "sounds": )" + soundsJson + R"(}}], "children": [)" +
-                                 SourceChild("a") + ", " + SourceChild("b") + ", " + SourceChild("any") + "]}}";
+        const std::string text =
+            R"({"object": {"name": "Registry", "components": [{"type": "AudioManager", "fields": {
+            "anysoundAS": "any", "sounds": )" +
+            soundsJson + R"(}}], "children": [)" + SourceChild("a") + ", " + SourceChild("b") + ", " +
+            SourceChild("any") + "]}}";
         std::string error;
         std::shared_ptr<Template> document = Template::FromText(text, "registry.json", error);
         EXPECT_TRUE(document) << error;

@@ -53,7 +53,8 @@ TEST_F(ShippedTemplate, AnswersEveryIdWithItsOwnSourceAndClip) {
         ASSERT_NE(source, nullptr);
         EXPECT_EQ(source->clip, engine.assets().Load<AudioClip>("sounds/" + name + ".wav"));
         EXPECT_EQ(source->IsPlaying(), id == SoundsID::BG) << "only the music starts by itself";
-        for (int other = 0; other < number; ++other) EXPECT_NE(registry.GetAudioSource(SoundsID(other)), source);
+        for (int other = 0; other < number; ++other)
+            EXPECT_NE(registry.GetAudioSource(SoundsID(other)), source);
     }
     EXPECT_TRUE(registry.GetAudioSource(SoundsID::BG)->loop);
 }

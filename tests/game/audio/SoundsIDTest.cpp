@@ -9,9 +9,9 @@ namespace {
 
 // Entries in scenes and templates are matched by these texts, so a changed letter silences a sound.
 constexpr std::string_view kNamesByNumber[] = {
-    "BG",         "FinishCelebration", "ButtonCick", "CheckPoint",    "woho",        "Purchased",  "counter",
-    "wasted",     "dooropen",          "doorclose",  "drowning",      "flash",       "wintrigger", "reversebeep",
-    "landing",    "airplanesound",     "coincollect", "carengine",    "door",        "crash"};
+    "BG",      "FinishCelebration", "ButtonCick",  "CheckPoint", "woho",  "Purchased",  "counter",
+    "wasted",  "dooropen",          "doorclose",   "drowning",   "flash", "wintrigger", "reversebeep",
+    "landing", "airplanesound",     "coincollect", "carengine",  "door",  "crash"};
 
 TEST(SoundsID, EveryNumberHasItsExactName) {
     for (int number = 0; number < 20; ++number)

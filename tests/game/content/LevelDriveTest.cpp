@@ -117,7 +117,9 @@ TEST_P(LevelDrive, TheComputerDriverTakesThePlayersCarAlongTheRouteToItsEnd) {
     RecordProperty("simulatedSeconds", std::to_string(seconds));
 }
 
-TEST(LevelDriveCases, AreFound) { ExpectCasesFound(Cases().size(), "level drives"); }
+TEST(LevelDriveCases, AreFound) {
+    ExpectCasesFound(Cases().size(), "level drives");
+}
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelDrive, ::testing::ValuesIn(Cases()), [](const auto& info) {
     return LevelLabel(info.param.level) + "_" + info.param.carName;

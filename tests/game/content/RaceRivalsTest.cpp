@@ -62,7 +62,9 @@ TEST_P(RaceRivals, EveryComputerCarReachesTheFinish) {
     RecordProperty("simulatedSeconds", std::to_string(seconds));
 }
 
-TEST(RaceRivalsCases, AreFound) { ExpectCasesFound(RaceLevels().size(), "race levels"); }
+TEST(RaceRivalsCases, AreFound) {
+    ExpectCasesFound(RaceLevels().size(), "race levels");
+}
 
 INSTANTIATE_TEST_SUITE_P(EveryRaceLevel, RaceRivals, ::testing::ValuesIn(RaceLevels()),
                          [](const auto& info) { return LevelLabel(info.param); });

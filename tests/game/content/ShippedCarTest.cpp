@@ -167,7 +167,9 @@ TEST_P(ShippedCar, ReachesTheFastestRouteTargetWhenDriven) {
     EXPECT_NEAR(car.transform().Position().x, 0, 1.0) << "it runs straight";
 }
 
-TEST(ShippedCarCases, AreFound) { ExpectCasesFound(ListedTemplates(kCarList).size(), "every car"); }
+TEST(ShippedCarCases, AreFound) {
+    ExpectCasesFound(ListedTemplates(kCarList).size(), "every car");
+}
 
 INSTANTIATE_TEST_SUITE_P(EveryCar, ShippedCar, ::testing::Range(0, int(ListedTemplates(kCarList).size())),
                          [](const auto& info) {

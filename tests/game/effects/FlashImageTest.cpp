@@ -1,11 +1,10 @@
-#include "game/effects/FlashImage.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/input/Key.h"
 #include "engine/ui/UiImage.h"
+#include "game/effects/FlashImage.h"
 #include "tests/game/effects/EffectsFixture.h"
 
 namespace bw::game::test {
@@ -19,7 +18,8 @@ protected:
     /// notifications.
     FlashImage& NewFlash(const std::string& fieldsJson = "{}") {
         SceneObject& object = Spawn(R"({"object": {"name": "Flash", "components": [
-            {"type": "UiImage"}, {"type": "FlashImage", "fields": )" + fieldsJson + "}]}}");
+            {"type": "UiImage"}, {"type": "FlashImage", "fields": )" +
+                                    fieldsJson + "}]}}");
         FlashImage& flash = *object.Get<FlashImage>();
         flash.OnStop.Attach([this] { ++stops; });
         flash.OnCycleStart.Attach([this] { ++cycleStarts; });
@@ -36,7 +36,10 @@ TEST_F(FlashImageTest, WithTheDefaultsAFlashRisesForOneSecondAndFallsForOne) {
     flash.Flash();
     EXPECT_FLOAT_EQ(Opacity(flash), 0.0f) << "the rise starts at once";
 
-    struct Sample { double atSeconds; float opacity; };
+    struct Sample {
+        double atSeconds;
+        float opacity;
+    };
     double elapsed = 0;
     for (const Sample sample : {Sample{0.5, 0.5f}, Sample{1.0, 1.0f}, Sample{1.5, 0.5f}, Sample{2.1, 0.0f}}) {
         engine.RunFor(sample.atSeconds - elapsed);

@@ -1,11 +1,10 @@
-#include "game/effects/TextAnimation.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/ui/UiText.h"
+#include "game/effects/TextAnimation.h"
 #include "tests/game/effects/EffectsFixture.h"
 
 namespace bw::game::test {
@@ -18,10 +17,12 @@ protected:
     /// A TextAnimation with `moreFields` (JSON members) besides its references: texts go under a
     /// canvas 5 units up and start 20 units up and 10 across. Its pool is made at the next frame.
     TextAnimation& NewTextAnimation(const std::string& moreFields) {
-        assets.Write("templates/text.json", R"({"object": {"name": "Text", "components": [{"type": "UiText"}]}})");
+        assets.Write("templates/text.json",
+                     R"({"object": {"name": "Text", "components": [{"type": "UiText"}]}})");
         SceneObject& hud = Spawn(R"({"object": {"name": "Hud", "components": [
             {"type": "TextAnimation", "fields": {"textPrefab": "templates/text.json", "canvas": "canvas",
-                                                 "startTransform": "start", )" + moreFields + R"(}}],
+                                                 "startTransform": "start", )" +
+                                 moreFields + R"(}}],
           "children": [{"id": "canvas", "name": "Canvas", "position": [0, 5, 0]},
                        {"id": "start", "name": "Start", "position": [10, 20, 0]}]}})");
         return *hud.Get<TextAnimation>();
@@ -80,9 +81,9 @@ TEST_F(TextAnimationTest, PastTheLastTextOneCallShowsNothingAndTheNextStartsOver
 class TextFloatTest : public TextAnimationTest, public ::testing::WithParamInterface<float> {};
 
 TEST_P(TextFloatTest, ATextFloatsLinearlyFromTheStartAndIsFreedWhenTheFloatEnds) {
-    TextAnimation& animation = NewTextAnimation(
-        R"("texts": ["Nice"], "moveTime": 1, "moveDistance": 50, "fadeOutTime": )" +
-        std::to_string(GetParam()));
+    TextAnimation& animation =
+        NewTextAnimation(R"("texts": ["Nice"], "moveTime": 1, "moveDistance": 50, "fadeOutTime": )" +
+                         std::to_string(GetParam()));
     Frame();
     animation.ShowNextText();
     SceneObject& text = *Canvas(animation).Children().front();
@@ -90,7 +91,8 @@ TEST_P(TextFloatTest, ATextFloatsLinearlyFromTheStartAndIsFreedWhenTheFloatEnds)
     EXPECT_NEAR(text.transform().Position().y, 20.0f, 1e-4f) << "at the start point";
 
     engine.RunFor(0.5);
-    EXPECT_NEAR(text.transform().LocalPosition().y, 15 + 0.5f * (50 - 15), 1.0f) << "half way, local to the canvas";
+    EXPECT_NEAR(text.transform().LocalPosition().y, 15 + 0.5f * (50 - 15), 1.0f)
+        << "half way, local to the canvas";
     EXPECT_NEAR(text.transform().Position().x, 10.0f, 1e-4f);
     engine.RunFor(0.45);
     EXPECT_TRUE(text.ActiveSelf());

@@ -1,11 +1,10 @@
 // The autoplay's run of levels: what it drives, how it goes on from a completed level and how it
 // reports a level it could not complete.
-#include "game/app/Autoplay.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/vehicle/AiDriver.h"
+#include "game/app/Autoplay.h"
 #include "game/gameplay/LevelComplete.h"
 #include "game/state/CashManager.h"
 #include "game/track/CarAutoSteeringAngle.h"
@@ -19,8 +18,8 @@ protected:
     Autoplay& StartAutoplay(int levels, bool levelsHaveRoutes) {
         if (levelsHaveRoutes)
             for (int i = 0; i < kLevelCount; ++i)
-                assets.Write("templates/levels/" + std::to_string(i) + ".json", R"({"object": {"name": "Level )" +
-                                                                                      std::to_string(i) + R"(",
+                assets.Write("templates/levels/" + std::to_string(i) + ".json",
+                             R"({"object": {"name": "Level )" + std::to_string(i) + R"(",
                   "components": [{"type": "LevelScript"}],
                   "children": [{"name": "Route", "components": [{"type": "AiWaypointPath"}],
                                 "children": [{"name": "A", "position": [32, 0, 10]}, {"name": "B", "position": [32, 0, 40]}]}]}})");
@@ -43,7 +42,8 @@ TEST_F(AutoplayRun, DrivesTheCurrentCarAlongTheRouteAndPressesNextUntilItsLevels
     Autoplay& autoplay = StartAutoplay(2, true);
     ASSERT_TRUE(LoadGameplay());
     engine.RunFrame(Clock::kHeadlessFrameSeconds);
-    ASSERT_NE(Manager().carControl->object().GetInChildren<AiDriver>(), nullptr) << "a driver sits in the current car";
+    ASSERT_NE(Manager().carControl->object().GetInChildren<AiDriver>(), nullptr)
+        << "a driver sits in the current car";
 
     LogCapture log;
     FinishTheLevel();
@@ -68,7 +68,8 @@ TEST_F(AutoplayRun, EndsOnlyOnceTheLevelCompletePanelHasCreditedTheCoins) {
     ASSERT_GT(bonus, 0);
     Manager().FinishLevel();
     // The runner stops at the end of the frame that asked to quit.
-    for (int frame = 0; frame < 20 * 60 && !engine.QuitRequested(); ++frame) engine.RunFrame(Clock::kHeadlessFrameSeconds);
+    for (int frame = 0; frame < 20 * 60 && !engine.QuitRequested(); ++frame)
+        engine.RunFrame(Clock::kHeadlessFrameSeconds);
     ASSERT_TRUE(engine.QuitRequested());
     EXPECT_EQ(CashManager::CheckMPCoins(), before + bonus);
 }

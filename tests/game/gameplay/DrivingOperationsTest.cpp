@@ -30,7 +30,8 @@ TEST_F(DrivingOperations, ADriverWalkingIntoACarsAreaMakesThatCarCurrent) {
     driver.Add<RigidBody>().SetMotion(BodyMotion::Kinematic);
     driver.Add<CapsuleCollider>();
     for (int slot : {2, 3}) {
-        driver.transform().SetPosition(CarAt("carSpawnPos", slot)->transform().Position() + Vec3{0, 1, -2.5f});
+        driver.transform().SetPosition(CarAt("carSpawnPos", slot)->transform().Position() +
+                                       Vec3{0, 1, -2.5f});
         engine.RunFrames(3);
         EXPECT_EQ(&Manager().carControl->object(), CarAt("carSpawnPos", slot)) << "area " << slot;
         EXPECT_EQ(Manager().autoSteering.Get(), CarAt("carSpawnPos", slot)->Get<CarAutoSteeringAngle>());
@@ -72,7 +73,8 @@ TEST_F(DrivingOperations, TheWrongWayWarningBlinksUntilTurnedOff) {
 
 // The ending case last: only the first drowning of a level acts.
 TEST_F(DrivingOperations, DrowningEndsTheDrivingUnlessTheLevelIsOverOrPaused) {
-    for (auto [completed, paused, ends] : {std::tuple{true, false, false}, {false, true, false}, {false, false, true}}) {
+    for (auto [completed, paused, ends] :
+         {std::tuple{true, false, false}, {false, true, false}, {false, false, true}}) {
         Manager().levelCompleted = completed;
         Manager().islevelPaused = paused;
         Manager().carControl->StartEngineAtOnce();

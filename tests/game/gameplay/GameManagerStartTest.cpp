@@ -43,10 +43,11 @@ TEST_P(EveryMode, PlaysTheSavedLevelWithTheGarageCarsAtTheModesSpawnPoints) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EveryMode,
-    ::testing::Values(ModeCase{"SimpleStunt", GameMode::SimpleStuntMode, "carSpawnPos", &GameData::SimpleStuntLvlNo},
-                      ModeCase{"GTStunt", GameMode::GTStuntMode, "gtModeCarSpawnPos", &GameData::GTStuntLvlNo},
-                      ModeCase{"Race", GameMode::multiplayer, "multiplayerCarSpawnPos", &GameData::MultiplayerLvlNo},
-                      ModeCase{"Parking", GameMode::Parking, "ParkingCarSpawnPos", &GameData::ParkingLvlNo}),
+    ::testing::Values(
+        ModeCase{"SimpleStunt", GameMode::SimpleStuntMode, "carSpawnPos", &GameData::SimpleStuntLvlNo},
+        ModeCase{"GTStunt", GameMode::GTStuntMode, "gtModeCarSpawnPos", &GameData::GTStuntLvlNo},
+        ModeCase{"Race", GameMode::multiplayer, "multiplayerCarSpawnPos", &GameData::MultiplayerLvlNo},
+        ModeCase{"Parking", GameMode::Parking, "ParkingCarSpawnPos", &GameData::ParkingLvlNo}),
     [](const auto& info) { return std::string{info.param.name}; });
 
 TEST_F(GameplayFixture, APlayerPastTheLastLevelGetsADrawnLevelThatIsStored) {

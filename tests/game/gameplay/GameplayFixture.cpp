@@ -15,7 +15,8 @@ constexpr const char* kCarTemplate = R"({"object": {"name": "Car %ID%", "tag": "
   {"type": "PlayerCar"}, {"type": "ParkingHandler"}, {"type": "CarAutoSteeringAngle", "enabled": false}]}})";
 
 std::string Replace(std::string text, const std::string& key, const std::string& value) {
-    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at)) text.replace(at, key.size(), value);
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at))
+        text.replace(at, key.size(), value);
     return text;
 }
 
@@ -23,9 +24,12 @@ nlohmann::json SpawnPoints(const std::string& prefix, float z) {
     nlohmann::json points = nlohmann::json::array();
     for (int slot = 1; slot <= 4; ++slot) {
         const std::string id = prefix + std::to_string(slot);
-        points.push_back({{"id", id}, {"name", id}, {"position", {slot * 8.0f, 0, z}},
-                          {"components", {{{"type", "BoxCollider"}, {"fields", {{"size", {4, 3, 6}}, {"isTrigger", true}}}},
-                                          {{"type", "CarAreaTrigger"}, {"fields", {{"spawnPos", id + "At"}}}}}},
+        points.push_back({{"id", id},
+                          {"name", id},
+                          {"position", {slot * 8.0f, 0, z}},
+                          {"components",
+                           {{{"type", "BoxCollider"}, {"fields", {{"size", {4, 3, 6}}, {"isTrigger", true}}}},
+                            {{"type", "CarAreaTrigger"}, {"fields", {{"spawnPos", id + "At"}}}}}},
                           {"children", {{{"id", id + "At"}, {"name", "At"}, {"position", {0, 0.6f, 0}}}}}});
     }
     return points;
@@ -34,14 +38,16 @@ nlohmann::json SpawnPoints(const std::string& prefix, float z) {
 // An inactive panel object whose id is its name, with an optional behaviour.
 nlohmann::json Panel(const std::string& name, nlohmann::json behaviour = nullptr) {
     nlohmann::json panel = {{"id", name}, {"name", name}, {"active", false}};
-    if (!behaviour.is_null()) panel["components"] = nlohmann::json::array({behaviour});  // not {behaviour}: clang makes that a copy
+    if (!behaviour.is_null())
+        panel["components"] = nlohmann::json::array({behaviour});  // not {behaviour}: clang makes that a copy
     return panel;
 }
 
 // The failed panel with its line that says why.
 nlohmann::json FailPanel() {
-    nlohmann::json panel = Panel("FailPanel", {{"type", "LevelFailedPanel"},
-                                               {"fields", {{"messagePanel", "message"}, {"hintTxt", "failHint"}}}});
+    nlohmann::json panel = Panel(
+        "FailPanel",
+        {{"type", "LevelFailedPanel"}, {"fields", {{"messagePanel", "message"}, {"hintTxt", "failHint"}}}});
     panel["children"] = {{{"id", "failHint"}, {"name", "Hint"}, {"components", {{{"type", "UiText"}}}}}};
     return panel;
 }
@@ -67,48 +73,78 @@ GameplayFixture::GameplayFixture() {
     }
     assets.Write("cars.json", nlohmann::json{{"carsList", cars}}.dump());
 
-    nlohmann::json fields = {
-        {"skipCharSelection", true}, {"mainCamera", "camera"}, {"carCamera", "camera"},
-        {"drivingButtons", "buttons"}, {"gameplayPanelObj", "panel"}, {"checkpointObj", "checkpoint"},
-        {"coinsCollectedText", "coins"}, {"wrongDirectionObj", "wrongWay"},
-        {"lvlCompletePanelObj", "CompletePanel"}, {"lvlFailPanelObj", "FailPanel"}, {"wastedPanelObj", "WastedPanel"},
-        {"pausePanel", "PausePanel"}, {"loadingPanel", "LoadingPanel"}, {"bannerBG", "BannerBackdrop"},
-        {"rateusPanel", "rating"},
-        {"careerLevelContainer", "levels.json"}, {"gtStuntLevelContainer", "levels.json"},
-        {"multiplayerLevelContainer", "levels.json"}, {"ParkingLevelContainer", "levels.json"},
-        {"carsContainer", "cars.json"},
-        {"carSpawnPos", {"S1", "S2", "S3", "S4"}}, {"gtModeCarSpawnPos", {"G1", "G2", "G3", "G4"}},
-        {"multiplayerCarSpawnPos", {"R1", "R2", "R3", "R4"}}, {"ParkingCarSpawnPos", {"P1", "P2", "P3", "P4"}}};
+    nlohmann::json fields = {{"skipCharSelection", true},
+                             {"mainCamera", "camera"},
+                             {"carCamera", "camera"},
+                             {"drivingButtons", "buttons"},
+                             {"gameplayPanelObj", "panel"},
+                             {"checkpointObj", "checkpoint"},
+                             {"coinsCollectedText", "coins"},
+                             {"wrongDirectionObj", "wrongWay"},
+                             {"lvlCompletePanelObj", "CompletePanel"},
+                             {"lvlFailPanelObj", "FailPanel"},
+                             {"wastedPanelObj", "WastedPanel"},
+                             {"pausePanel", "PausePanel"},
+                             {"loadingPanel", "LoadingPanel"},
+                             {"bannerBG", "BannerBackdrop"},
+                             {"rateusPanel", "rating"},
+                             {"careerLevelContainer", "levels.json"},
+                             {"gtStuntLevelContainer", "levels.json"},
+                             {"multiplayerLevelContainer", "levels.json"},
+                             {"ParkingLevelContainer", "levels.json"},
+                             {"carsContainer", "cars.json"},
+                             {"carSpawnPos", {"S1", "S2", "S3", "S4"}},
+                             {"gtModeCarSpawnPos", {"G1", "G2", "G3", "G4"}},
+                             {"multiplayerCarSpawnPos", {"R1", "R2", "R3", "R4"}},
+                             {"ParkingCarSpawnPos", {"P1", "P2", "P3", "P4"}}};
     nlohmann::json spawns = nlohmann::json::array();
     for (auto [prefix, z] : {std::pair{"S", 0.0f}, {"G", 20.0f}, {"R", 40.0f}, {"P", 60.0f}})
         for (auto& point : SpawnPoints(prefix, z)) spawns.push_back(point);
     scene_ = {{"objects",
                {{{"name", "GameManager"}, {"components", {{{"type", "GameManager"}, {"fields", fields}}}}},
-                {{"id", "camera"}, {"name", "Camera"}, {"active", false},
+                {{"id", "camera"},
+                 {"name", "Camera"},
+                 {"active", false},
                  {"components", {{{"type", "Camera"}}, {{"type", "CarCamera"}}}}},
                 {{"id", "buttons"}, {"name", "Buttons"}, {"components", {{{"type", "DrivingButtons"}}}}},
                 {{"id", "panel"}, {"name", "DrivingScreen"}, {"active", false}},
                 {{"id", "checkpoint"}, {"name", "Checkpoint"}, {"active", false}},
                 {{"id", "coins"}, {"name", "Coins"}, {"components", {{{"type", "UiText"}}}}},
-                {{"id", "wrongWay"}, {"name", "WrongWay"}, {"active", false}, {"components", {{{"type", "UiText"}}}}},
-                {{"name", "Ground"}, {"position", {0, -0.5f, 30}},
+                {{"id", "wrongWay"},
+                 {"name", "WrongWay"},
+                 {"active", false},
+                 {"components", {{{"type", "UiText"}}}}},
+                {{"name", "Ground"},
+                 {"position", {0, -0.5f, 30}},
                  {"components", {{{"type", "BoxCollider"}, {"fields", {{"size", {120, 1, 160}}}}}}}},
                 {{"name", "SpawnPoints"}, {"children", spawns}},
-                Panel("CompletePanel", {{"type", "LevelComplete"},
-                                        {"fields", {{"levelbouns", 150}, {"messagePanel", "message"},
-                                                    {"coinsEarnedTxt", "coins"}}}}),
+                Panel("CompletePanel",
+                      {{"type", "LevelComplete"},
+                       {"fields",
+                        {{"levelbouns", 150}, {"messagePanel", "message"}, {"coinsEarnedTxt", "coins"}}}}),
                 FailPanel(),
-                Panel("WastedPanel"), Panel("PausePanel", {{"type", "PausePanel"}}), Panel("LoadingPanel"),
+                Panel("WastedPanel"),
+                Panel("PausePanel", {{"type", "PausePanel"}}),
+                Panel("LoadingPanel"),
                 Panel("BannerBackdrop"),
-                {{"id", "message"}, {"name", "Message"}, {"active", false},
-                 {"components", {{{"type", "CongratesMessagePanel"},
-                                  {"fields", {{"messageTxt", "messageText"}, {"continueButton", "continue"}}}}}},
-                 {"children", {{{"id", "messageText"}, {"name", "Text"}, {"components", {{{"type", "UiText"}}}}},
-                               {{"id", "continue"}, {"name", "Continue"}, {"components", {{{"type", "UiButton"}}}}}}}},
-                {{"id", "rating"}, {"name", "Rating"}, {"active", false},
-                 {"components", {{{"type", "RateusPopup"}, {"fields", {{"backButton", "ratingBack"}, {"hideButton", "ratingHide"}}}}}},
-                 {"children", {{{"id", "ratingBack"}, {"name", "Back"}, {"components", {{{"type", "UiButton"}}}}},
-                               {{"id", "ratingHide"}, {"name", "Hide"}, {"components", {{{"type", "UiButton"}}}}}}}}}}};
+                {{"id", "message"},
+                 {"name", "Message"},
+                 {"active", false},
+                 {"components",
+                  {{{"type", "CongratesMessagePanel"},
+                    {"fields", {{"messageTxt", "messageText"}, {"continueButton", "continue"}}}}}},
+                 {"children",
+                  {{{"id", "messageText"}, {"name", "Text"}, {"components", {{{"type", "UiText"}}}}},
+                   {{"id", "continue"}, {"name", "Continue"}, {"components", {{{"type", "UiButton"}}}}}}}},
+                {{"id", "rating"},
+                 {"name", "Rating"},
+                 {"active", false},
+                 {"components",
+                  {{{"type", "RateusPopup"},
+                    {"fields", {{"backButton", "ratingBack"}, {"hideButton", "ratingHide"}}}}}},
+                 {"children",
+                  {{{"id", "ratingBack"}, {"name", "Back"}, {"components", {{{"type", "UiButton"}}}}},
+                   {{"id", "ratingHide"}, {"name", "Hide"}, {"components", {{{"type", "UiButton"}}}}}}}}}}};
 }
 
 DataManager& GameplayFixture::CreateDataManager() {
@@ -130,7 +166,8 @@ DataManager& GameplayFixture::CreateDataManager() {
     engine.RunFrame(Clock::kHeadlessFrameSeconds);  // the scene takes over at the end of this frame
     engine.RunFrame(Clock::kHeadlessFrameSeconds);  // the controller's first frame
     for (const auto& line : log.Lines())
-        if (line.severity == LogSeverity::Error && !errorsExpected) return ::testing::AssertionFailure() << line.text;
+        if (line.severity == LogSeverity::Error && !errorsExpected)
+            return ::testing::AssertionFailure() << line.text;
     if (!GameManager::instance) return ::testing::AssertionFailure() << "no GameManager";
     return ::testing::AssertionSuccess();
 }

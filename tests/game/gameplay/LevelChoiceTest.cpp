@@ -1,10 +1,9 @@
-#include "game/gameplay/LevelChoice.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "engine/core/Log.h"
+#include "game/gameplay/LevelChoice.h"
 
 namespace bw::game {
 namespace {
@@ -34,17 +33,17 @@ TEST_P(LevelChoiceRule, PicksTheLevel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, LevelChoiceRule,
-    ::testing::Values(ChoiceCase{"InsideTheList", 10, 3, -1, 0, 3, false},
-                      ChoiceCase{"TheLastLevel", 10, 9, -1, 0, 9, false},
-                      ChoiceCase{"PastTheEndDraws", 10, 12, -1, 5, 5, true},
-                      ChoiceCase{"TheSameDrawMovesOn", 10, 12, 5, 5, 6, true},
-                      ChoiceCase{"MovingOnPastTheRangeWrapsToTwo", 10, 12, 8, 8, 2, true},
-                      ChoiceCase{"FourLevelsDrawOnlyTwo", 4, 4, 2, 2, 2, true},
-                      ChoiceCase{"ThreeLevelsReplayTheLast", 3, 3, -1, 0, 2, false},
-                      ChoiceCase{"OneLevelReplaysIt", 1, 7, -1, 0, 0, false}),
-    [](const auto& info) { return std::string{info.param.name}; });
+INSTANTIATE_TEST_SUITE_P(Table, LevelChoiceRule,
+                         ::testing::Values(ChoiceCase{"InsideTheList", 10, 3, -1, 0, 3, false},
+                                           ChoiceCase{"TheLastLevel", 10, 9, -1, 0, 9, false},
+                                           ChoiceCase{"PastTheEndDraws", 10, 12, -1, 5, 5, true},
+                                           ChoiceCase{"TheSameDrawMovesOn", 10, 12, 5, 5, 6, true},
+                                           ChoiceCase{"MovingOnPastTheRangeWrapsToTwo", 10, 12, 8, 8, 2,
+                                                      true},
+                                           ChoiceCase{"FourLevelsDrawOnlyTwo", 4, 4, 2, 2, 2, true},
+                                           ChoiceCase{"ThreeLevelsReplayTheLast", 3, 3, -1, 0, 2, false},
+                                           ChoiceCase{"OneLevelReplaysIt", 1, 7, -1, 0, 0, false}),
+                         [](const auto& info) { return std::string{info.param.name}; });
 
 TEST(LevelChoice, InsideTheListItSaysSo) {
     LogCapture log;

@@ -41,7 +41,8 @@ protected:
         button->Get<UiButton>()->clicked.Raise();
     }
     int InterstitialRequests() {
-        engine.RunFrame(Clock::kHeadlessFrameSeconds);  // a show with none ready asks for one at the next frame
+        engine.RunFrame(
+            Clock::kHeadlessFrameSeconds);  // a show with none ready asks for one at the next frame
         return AdNetwork::Of(engine).InterstitialLoadCount();
     }
 
@@ -120,7 +121,8 @@ TEST_F(LevelOutcome, TheCompletePanelCreditsTheLevelsCoinsOnceAndTheVideoDoubles
     EXPECT_EQ(CashManager::CheckMPCoins(), before + 150);
     LevelComplete& panel = *engine.FindObject("CompletePanel")->Get<LevelComplete>();
     panel.WatchVideoDoubleReward();
-    AdsController::Instance()->OnUserEarnedRewardEvent.Raise();  // the network's report of a video watched to the end
+    AdsController::Instance()
+        ->OnUserEarnedRewardEvent.Raise();  // the network's report of a video watched to the end
     EXPECT_EQ(CashManager::CheckMPCoins(), before + 150 + 150);
     EXPECT_EQ(engine.FindObject("Coins")->Get<UiText>()->text, "300");
     EXPECT_EQ(Child("Message", "Text")->Get<UiText>()->text, "You have earned 150 coins!");

@@ -37,7 +37,8 @@ TEST_F(PlayerCarVolumes, ANitroPickupSpeedsUpOnlyThePlayersCar) {
         Launch({60, 20, 0}, 40);
         engine.RunFor(0.5);
         const float expectedKmh = computerCar ? 40 : 52;
-        EXPECT_NEAR(body->VelocityMetresPerSecond().z / kKmh, expectedKmh, 0.5f) << "computer car " << computerCar;
+        EXPECT_NEAR(body->VelocityMetresPerSecond().z / kKmh, expectedKmh, 0.5f)
+            << "computer car " << computerCar;
         EXPECT_EQ(car->Get<PlayerCar>()->nosPicked, !computerCar);
         engine.DestroyNow(pickup);
         car->Get<PlayerCar>()->nosPicked = false;

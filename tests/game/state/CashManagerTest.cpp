@@ -13,7 +13,9 @@ namespace {
 
 class CashManagerTest : public StateFixture {
 protected:
-    CashManagerTest() { listener = TopBar::onUpdateCoins.Attach([this] { ++updates; }); }
+    CashManagerTest() {
+        listener = TopBar::onUpdateCoins.Attach([this] { ++updates; });
+    }
     ~CashManagerTest() override { TopBar::onUpdateCoins.Detach(listener); }
 
     Notification<>::ListenerId listener;
@@ -41,12 +43,14 @@ TEST_P(CoinOperationTest, ChangesStoresAndNotifiesOnce) {
     EXPECT_EQ(updates, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CoinOperationTest, ::testing::Values(
-    CoinCase{"debitAdds", 50, &CashManager::DebitMPCoins, 100, 150},
-    CoinCase{"creditTakesAway", 50, &CashManager::CreditMPCoins, 100, -50},
-    CoinCase{"debitStopsAtTheTop", INT_MAX - 10, &CashManager::DebitMPCoins, 100, INT_MAX},
-    CoinCase{"creditStopsAtTheBottom", INT_MIN + 10, &CashManager::CreditMPCoins, 100, INT_MIN},
-    CoinCase{"creditOfTheLowestAmount", 0, &CashManager::CreditMPCoins, INT_MIN, INT_MAX}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, CoinOperationTest,
+    ::testing::Values(CoinCase{"debitAdds", 50, &CashManager::DebitMPCoins, 100, 150},
+                      CoinCase{"creditTakesAway", 50, &CashManager::CreditMPCoins, 100, -50},
+                      CoinCase{"debitStopsAtTheTop", INT_MAX - 10, &CashManager::DebitMPCoins, 100, INT_MAX},
+                      CoinCase{"creditStopsAtTheBottom", INT_MIN + 10, &CashManager::CreditMPCoins, 100,
+                               INT_MIN},
+                      CoinCase{"creditOfTheLowestAmount", 0, &CashManager::CreditMPCoins, INT_MIN, INT_MAX}),
     [](const auto& i) { return std::string{i.param.name}; });
 
 TEST_F(CashManagerTest, WithoutSavedStateNothingChangesAndNothingIsRaised) {

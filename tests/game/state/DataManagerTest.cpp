@@ -26,7 +26,8 @@ protected:
     int DataManagerCount() {
         int count = 0;
         for (Scene* scene : {&engine.scenes().ActiveScene(), &engine.KeptScene()})
-            for (const auto& root : scene->Roots()) count += int(root->GetAllInChildren<DataManager>().size());
+            for (const auto& root : scene->Roots())
+                count += int(root->GetAllInChildren<DataManager>().size());
         return count;
     }
 

@@ -42,11 +42,11 @@ TEST_P(AddPlayerXPTest, AddsToCurrentAndCarriesTheRestIntoTheNextLevel) {
     EXPECT_EQ(store().GetInt("playerLevel", -1), c.levelAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, AddPlayerXPTest, ::testing::Values(
-    XPCase{"below", 100, 5000, 0, 250, false, 350, 5000, 0},
-    XPCase{"exactlyFull", 4900, 5000, 0, 100, true, 0, 60, 1},
-    XPCase{"carriesOver", 4900, 5000, 2, 300, true, 200, 180, 3}),
-    [](const auto& i) { return std::string{i.param.name}; });
+INSTANTIATE_TEST_SUITE_P(Table, AddPlayerXPTest,
+                         ::testing::Values(XPCase{"below", 100, 5000, 0, 250, false, 350, 5000, 0},
+                                           XPCase{"exactlyFull", 4900, 5000, 0, 100, true, 0, 60, 1},
+                                           XPCase{"carriesOver", 4900, 5000, 2, 300, true, 200, 180, 3}),
+                         [](const auto& i) { return std::string{i.param.name}; });
 
 }  // namespace
 }  // namespace bw::game::test

@@ -20,11 +20,13 @@ protected:
     AiWaypointPath& Steer(const std::vector<Vec3>& offsets) {
         std::string points;
         for (size_t i = 0; i < offsets.size(); ++i)
-            points += std::string(i ? ", " : "") + R"({"name": "P)" + std::to_string(i) + R"(", "position": )" +
-                      Json(car->transform().Position() + offsets[i]) + "}";
-        AiWaypointPath& path = *Spawn(R"({"object": {"name": "Path", "components": [{"type": "AiWaypointPath"}],
-            "children": [)" + points + "]}}")
-                                    .Get<AiWaypointPath>();
+            points += std::string(i ? ", " : "") + R"({"name": "P)" + std::to_string(i) +
+                      R"(", "position": )" + Json(car->transform().Position() + offsets[i]) + "}";
+        AiWaypointPath& path =
+            *Spawn(R"({"object": {"name": "Path", "components": [{"type": "AiWaypointPath"}],
+            "children": [)" +
+                   points + "]}}")
+                 .Get<AiWaypointPath>();
         assist->pathWaypoints = &path;
         assist->SetEnabled(true);
         return path;
@@ -57,7 +59,8 @@ TEST_P(SteeringValues, TheSineOfTheBearingGoesToTheCar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SteeringValues,
-                         ::testing::Values(BearingCase{"ahead", {0, 0, 20}, 0}, BearingCase{"right", {20, 0, 0}, 1},
+                         ::testing::Values(BearingCase{"ahead", {0, 0, 20}, 0},
+                                           BearingCase{"right", {20, 0, 0}, 1},
                                            BearingCase{"behindLeft", {-2, 0, -20}, -0.0995037f}),
                          [](const auto& i) { return std::string{i.param.name}; });
 

@@ -23,7 +23,8 @@ protected:
     SceneObject* stretch = nullptr;
 };
 
-TEST_F(CarDirectionTriggerTest, DrivingAgainstTheStretchWarnsAtTheFirstCheckAndTurningRoundClearsItAtTheNext) {
+TEST_F(CarDirectionTriggerTest,
+       DrivingAgainstTheStretchWarnsAtTheFirstCheckAndTurningRoundClearsItAtTheNext) {
     Face(180);
     Enter(*player, *stretch);
     engine.RunFor(0.1);

@@ -23,9 +23,10 @@ class CoinsCollectionTest : public TrackTest {
 protected:
     // Authored with another flight, which the coin's start replaces.
     SceneObject& Coin() {
-        return Volume(R"({"type": "AudioSource", "fields": {"playOnActivation": false, "clip": "sounds/coincollect.wav"}},
+        return Volume(
+            R"({"type": "AudioSource", "fields": {"playOnActivation": false, "clip": "sounds/coincollect.wav"}},
             {"type": "CoinsCollection", "fields": {"triggerType": "Coins", "moveTarget": [0, 0, 3], "speed": 2}})",
-                      kAt);
+            kAt);
     }
     static constexpr Vec3 kAt{0, 2, 40};
 };

@@ -9,7 +9,8 @@ namespace {
 class FinishPointTriggerTest : public TrackTest {
 protected:
     FinishPointTrigger& Finish(const char* type) {
-        return *Volume(R"({"type": "FinishPointTrigger", "fields": {"triggerType": ")" + std::string(type) + R"("}})")
+        return *Volume(R"({"type": "FinishPointTrigger", "fields": {"triggerType": ")" + std::string(type) +
+                       R"("}})")
                     .Get<FinishPointTrigger>();
     }
     void Pass(VehicleController& car, const FinishPointTrigger& finish) {

@@ -17,8 +17,8 @@ protected:
     /// finish camera beside it for the type that has one.
     SceneObject& Launcher(Vec3 toTarget) {
         const std::string camera = GetParam().showsFinishCamera ? R"(, "finishCamera": "finishCamera")" : "";
-        return Volume(R"({"type": ")" + std::string(GetParam().type) + R"(", "fields": {"movePoint": "target")" +
-                          camera + "}}",
+        return Volume(R"({"type": ")" + std::string(GetParam().type) +
+                          R"(", "fields": {"movePoint": "target")" + camera + "}}",
                       {0, 0, 40},
                       R"({"id": "target", "name": "Target", "position": )" + Json(toTarget) +
                           R"(}, {"id": "finishCamera", "name": "FinishCamera", "active": false})");

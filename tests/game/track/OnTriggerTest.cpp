@@ -125,7 +125,8 @@ TEST_F(OnTriggerTest, TypesWithoutAReactionDoNothing) {
     assist.newSteerAngle = 0.5f;
     SceneObject& registry = VolumeSounds();
     float z = 0;
-    for (const char* type : {"CameraChange", "ResetBike", "Flip", "Coins", "CameraSlopeAngle", "AutoSteerOn", "None"}) {
+    for (const char* type :
+         {"CameraChange", "ResetBike", "Flip", "Coins", "CameraSlopeAngle", "AutoSteerOn", "None"}) {
         z += 50;
         SceneObject& volume = Volume(PlainVolume(type), {0, 0, z});
         Enter(car, volume);
@@ -149,7 +150,8 @@ TEST_F(OnTriggerTest, ASlopeCueOfBoosterTypeReactsToNothing) {
 TEST_F(OnTriggerTest, ASideCameraCueAsksForItsViewAndChimesOnEveryEntryOfAnyCar) {
     Controller();
     VehicleController& computer = Car("AI Player");
-    SceneObject& cue = Volume(R"({"type": "SideCameraView", "fields": {"camPosition": "SideView", "triggerSound": "chime"}},
+    SceneObject& cue =
+        Volume(R"({"type": "SideCameraView", "fields": {"camPosition": "SideView", "triggerSound": "chime"}},
         {"id": "chime", "type": "AudioSource", "fields": {"playOnActivation": false, "clip": "sounds/CheckPoint.wav"}})");
     AudioSource& chime = *cue.Get<AudioSource>();
     for (int pass = 0; pass < 2; ++pass) {
@@ -165,7 +167,8 @@ TEST_F(OnTriggerTest, ASideCameraCueAsksForItsViewAndChimesOnEveryEntryOfAnyCar)
 TEST_F(OnTriggerTest, ACapHidesItsMeshAndLimitsOnlyThePlayerUntilAnotherCap) {
     VehicleController& player = CurrentCar();
     VehicleController& computer = Car("AI Player");
-    SceneObject& cap = Volume(R"({"type": "MeshRenderer"}, {"type": "MaxSpeedLimit", "fields": {"maxSpeedLimit": 70}})");
+    SceneObject& cap =
+        Volume(R"({"type": "MeshRenderer"}, {"type": "MaxSpeedLimit", "fields": {"maxSpeedLimit": 70}})");
     engine.RunFrame(Clock::kHeadlessFrameSeconds);
     EXPECT_FALSE(cap.Get<MeshRenderer>()->IsEnabled());
 

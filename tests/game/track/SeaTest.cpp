@@ -23,7 +23,8 @@ TEST_F(SeaSurfaceTriggerTest, ThePlayerFallingInLowersGravityForTheRestOfTheLeve
     engine.RunFor(1);
     EXPECT_EQ(PhysicsWorld::Of(engine).Gravity(), SeaSurfaceTrigger::kUnderwaterGravity);
     EXPECT_EQ(SeaSurfaceTrigger::kUnderwaterGravity, Vec3(0, -3.81f, 0));
-    EXPECT_EQ(player.Body()->LinearDamping(), SeaSurfaceTrigger::kWaterDamping) << "the water brakes the wreck";
+    EXPECT_EQ(player.Body()->LinearDamping(), SeaSurfaceTrigger::kWaterDamping)
+        << "the water brakes the wreck";
     EXPECT_EQ(computer.Body()->LinearDamping(), 0);
 }
 

@@ -54,7 +54,7 @@ protected:
             {"type": "BoxCollider", "fields": {"size": [1.8, 0.7, 4.2], "centre": [0, 0.75, 0]}},
             {"type": "VehicleController", "fields": {"dragCoefficient": 0}},
             {"type": "CarAutoSteeringAngle", "enabled": false}]}})")
-                                       .Get<VehicleController>();
+                                      .Get<VehicleController>();
         parking_[&car] = spot;
         return car;
     }
@@ -72,12 +72,14 @@ protected:
     SceneObject& Volume(const std::string& components, Vec3 position = {}, const std::string& children = "",
                         Vec3 size = {4, 4, 4}) {
         return Spawn(R"({"object": {"name": "Volume", "position": )" + Json(position) + R"(, "components": [
-            {"type": "BoxCollider", "fields": {"isTrigger": true, "size": )" + Json(size) + "}}, " + components +
-                     "], \"children\": [" + children + "]}}");
+            {"type": "BoxCollider", "fields": {"isTrigger": true, "size": )" +
+                     Json(size) + "}}, " + components + "], \"children\": [" + children + "]}}");
     }
 
     /// Puts the car inside the volume and runs the physics step that reports its entry.
-    void Enter(VehicleController& car, const SceneObject& volume) { MoveAndStep(car, volume.transform().Position()); }
+    void Enter(VehicleController& car, const SceneObject& volume) {
+        MoveAndStep(car, volume.transform().Position());
+    }
     /// Puts the car back on its parking spot and runs the physics step that reports it left.
     void Leave(VehicleController& car) { MoveAndStep(car, parking_.at(&car)); }
 
@@ -89,11 +91,13 @@ protected:
             if (!sounds.empty()) sounds += ", ", sources += ", ";
             sounds += R"({"audioname": ")" + std::string(name) + R"(", "source": ")" + name +
                       R"(", "clip": "sounds/CheckPoint.wav"})";
-            sources += R"({"id": ")" + std::string(name) + R"(", "name": ")" + name +
-                       R"(", "components": [{"type": "AudioSource", "fields": {"playOnActivation": false}}]})";
+            sources +=
+                R"({"id": ")" + std::string(name) + R"(", "name": ")" + name +
+                R"(", "components": [{"type": "AudioSource", "fields": {"playOnActivation": false}}]})";
         }
-        return Spawn(R"({"object": {"name": "Registry", "components": [{"type": "AudioManager", "fields": {"sounds": [)" +
-                     sounds + "]}}], \"children\": [" + sources + "]}}");
+        return Spawn(
+            R"({"object": {"name": "Registry", "components": [{"type": "AudioManager", "fields": {"sounds": [)" +
+            sounds + "]}}], \"children\": [" + sources + "]}}");
     }
     static bool Playing(SceneObject& registry, const char* entry) {
         return registry.FindChild(entry)->Get<AudioSource>()->IsPlaying();
