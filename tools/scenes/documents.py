@@ -5,7 +5,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "content"))
-import jsonout  # noqa: E402  (the content generator's deterministic JSON writer)
+import output  # noqa: E402  (the content generator's writer: deterministic JSON, written only when changed)
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 
@@ -13,21 +13,7 @@ ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 def write(documents, check):
     """Writes each (assets-relative path, document); with check, writes nothing and says which
     would change. Returns the exit code: 1 when checking found a stale file."""
-    stale = []
-    for relative, document in documents:
-        path = os.path.join(ASSETS, relative)
-        text_out = jsonout.dumps(document)
-        try:
-            with open(path, encoding="utf-8") as existing:
-                if existing.read() == text_out:
-                    continue
-        except FileNotFoundError:
-            pass
-        stale.append(relative)
-        if not check:
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w", encoding="utf-8", newline="\n") as out:
-                out.write(text_out)
+    stale = output.write_all(ASSETS, dict(documents), check_only=check, owned_folders=())
     for relative in stale:
         print(("would change " if check else "wrote ") + relative)
     return 1 if check and stale else 0
