@@ -102,7 +102,9 @@ class Run:
         path = os.path.join(self.work, name + ".png")
         deadline = time.monotonic() + seconds
         while True:
-            subprocess.run(["import", "-window", "root", path], check=True)
+            # PNG24: keeps the layout png.read takes even for a one-colour frame, which import would
+            # otherwise write as grey or with a palette.
+            subprocess.run(["import", "-window", "root", "PNG24:" + path], check=True)
             width, height, rgba = png.read(path)
             failed = []
             for (x, y), test, meaning in SCREENS[name]:
