@@ -210,6 +210,9 @@ void GlRenderer::DrawShadowMap(const FrameUniforms& frame, const Camera& camera,
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);  // keeps lit surfaces from shadowing themselves
     shadowMap_->BeginDrawing();
