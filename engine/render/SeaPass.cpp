@@ -53,6 +53,15 @@ vec3 WaveNormal(vec2 p, float distanceMetres) {
     return normalize(vec3(-slope.x, 1.0, -slope.y));
 }
 
+// x^120 as x^64 x^32 x^16 x^8: pow() would cost a logarithm and an exponential for every pixel.
+float Power120(float x) {
+    float x8 = x * x;
+    x8 *= x8;
+    x8 *= x8;
+    float x16 = x8 * x8, x32 = x16 * x16;
+    return x32 * x32 * x32 * x16 * x8;
+}
+
 void main() {
     vec3 toEye = uCameraPosition - vWorldPosition;
     float distanceMetres = length(toEye);
@@ -67,9 +76,9 @@ void main() {
 #endif
     float visibility = ShadowVisibility(vShadowNear, vShadowFar, vWorldPosition);
     vec3 color = Lit(water, n, visibility);
-    float glint = pow(max(dot(reflect(uLightDirection, n), toEye), 0.0), 120.0);
+    float glint = Power120(max(dot(reflect(uLightDirection, n), toEye), 0.0));
     color += uLightColor * glint * mix(1.0, visibility, uShadowStrength);
-    fragColor = vec4(Fogged(color, vWorldPosition), 1.0);
+    fragColor = vec4(FoggedAt(color, distanceMetres), 1.0);
 }
 )";
 
