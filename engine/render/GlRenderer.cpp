@@ -294,8 +294,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const RenderTarget& target, bo
     meshPass_->DrawSurfaces(items_, batches, false, placed_, frame, meshes_, surfaceTextures_, halvings,
                             stats_);
     for (const SeaSurface* sea : gathered_.seas) {
-        seaPass_->Draw(*sea, frame, meshes_, surfaceTextures_, halvings);
-        ++stats_.drawCalls;
+        stats_.drawCalls += seaPass_->Draw(*sea, frame, meshes_, surfaceTextures_, halvings);
     }
     if (camera.clear == CameraClear::Sky) {
         skyPass_->Draw(frame, CurrentAtmosphere(), -frame.lightDirection);
