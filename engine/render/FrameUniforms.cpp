@@ -31,11 +31,14 @@ vec3 Lit(vec3 albedo, vec3 normal, float visibility) {
     return albedo * (uAmbientColor + uLightColor * diffuse * shade);
 }
 
-vec3 Fogged(vec3 color, vec3 worldPosition) {
+vec3 FoggedAt(vec3 color, float distanceMetres) {
     if (uFogOn == 0) return color;
-    float d = distance(worldPosition, uCameraPosition);
-    float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    float f = clamp((distanceMetres - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
     return mix(color, uFogColor, f);
+}
+
+vec3 Fogged(vec3 color, vec3 worldPosition) {
+    return FoggedAt(color, distance(worldPosition, uCameraPosition));
 }
 )";
 

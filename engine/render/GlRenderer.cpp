@@ -77,7 +77,8 @@ GlRenderer::GlRenderer(Engine& engine, GlSurface& surface, GlRendererSettings se
 GlRenderer::~GlRenderer() = default;
 
 bool GlRenderer::Build(std::string& error) {
-    screenTarget_ = std::make_unique<RenderTarget>();
+    if (settings_.drawIntoWindow && surface_.HasDefaultFramebuffer()) windowTarget_ = RenderTarget::Window();
+    screenTarget_ = std::make_unique<RenderTarget>();  // its pixels are only allocated when used
     scaledTarget_ = std::make_unique<RenderTarget>();
     shadowMap_ = std::make_unique<ShadowMap>(std::clamp(settings_.shadowMapTexels, 256, 8192),
                                              int(shadowCascades_.size()));
@@ -115,9 +116,11 @@ void GlRenderer::Render(const Clock& clock) {
     PlaceMeshes();
     shadowsThisFrame_ = false;
 
-    screenTarget_->Resize(screen);
+    RenderTarget& frameTarget = windowTarget_ ? *windowTarget_ : *screenTarget_;
+    frameTarget.Resize(screen);
     const PixelSize sceneSize = ScaledRenderSize(screen, RenderScale());
-    RenderTarget& sceneTarget = sceneSize == screen ? *screenTarget_ : *scaledTarget_;
+    RenderTarget& sceneTarget = sceneSize == screen ? frameTarget : *scaledTarget_;
+    sceneIntoWindow_ = sceneTarget.IsWindow();
     sceneTarget.Resize(sceneSize);
     sceneTarget.Bind();
     glDisable(GL_SCISSOR_TEST);
@@ -129,12 +132,17 @@ void GlRenderer::Render(const Clock& clock) {
     warnedNoCamera_ = gathered_.cameras.empty();
     for (std::size_t i = 0; i < gathered_.cameras.size(); ++i)
         DrawCamera(*gathered_.cameras[i], sceneTarget, i == 0, quality);
-    if (&sceneTarget != screenTarget_.get()) sceneTarget.CopyTo(screenTarget_->Framebuffer(), screen);
+    if (&sceneTarget != &frameTarget) sceneTarget.CopyTo(frameTarget.Framebuffer(), screen);
 
-    screenTarget_->Bind();
+    frameTarget.Bind();
     overlayPass_->Draw(overlay_, screen, overlayTextures_, overlayTextures_.Get(white_), stats_);
     overlay_.Clear();
-    if (surface_.HasDefaultFramebuffer()) screenTarget_->CopyTo(0, screen);
+    if (frameTarget.IsWindow()) {
+        KeepWindowFrame(screen);
+    } else {
+        if (surface_.HasDefaultFramebuffer()) frameTarget.CopyTo(0, screen);
+        kept_ = &frameTarget;
+    }
     surface_.Present();
     drewFrame_ = true;
     if (frames % kFramesBetweenSweeps == 0) {
@@ -142,6 +150,14 @@ void GlRenderer::Render(const Clock& clock) {
         surfaceTextures_.Sweep();
         overlayTextures_.Sweep();
     }
+}
+
+void GlRenderer::KeepWindowFrame(PixelSize screen) {
+    kept_ = nullptr;
+    if (!keepShownFrames_) return;
+    screenTarget_->Resize(screen);
+    windowTarget_->CopyTo(screenTarget_->Framebuffer(), screen);
+    kept_ = screenTarget_.get();
 }
 
 void GlRenderer::PlaceMeshes() {
@@ -194,6 +210,9 @@ void GlRenderer::DrawShadowMap(const FrameUniforms& frame, const Camera& camera,
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);  // keeps lit surfaces from shadowing themselves
     shadowMap_->BeginDrawing();
@@ -275,8 +294,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const RenderTarget& target, bo
     meshPass_->DrawSurfaces(items_, batches, false, placed_, frame, meshes_, surfaceTextures_, halvings,
                             stats_);
     for (const SeaSurface* sea : gathered_.seas) {
-        seaPass_->Draw(*sea, frame, meshes_, surfaceTextures_, halvings);
-        ++stats_.drawCalls;
+        stats_.drawCalls += seaPass_->Draw(*sea, frame, meshes_, surfaceTextures_, halvings);
     }
     if (camera.clear == CameraClear::Sky) {
         skyPass_->Draw(frame, CurrentAtmosphere(), -frame.lightDirection);
@@ -295,10 +313,14 @@ void GlRenderer::DrawCamera(const Camera& camera, const RenderTarget& target, bo
 }
 
 Image GlRenderer::CaptureFrame() const {
-    return drewFrame_ ? screenTarget_->ReadColor() : Image{};
+    return kept_ ? kept_->ReadColor() : Image{};
 }
 
 bool GlRenderer::SaveScreenshot(const std::filesystem::path& file) {
+    if (drewFrame_ && !kept_) {
+        Log::Error("Screenshot: the frame went straight to the window and was not kept (KeepShownFrames)");
+        return false;
+    }
     std::string error;
     if (!SavePng(CaptureFrame(), file, error)) {
         Log::Error("Screenshot: " + error);

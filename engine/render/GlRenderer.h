@@ -2,7 +2,8 @@
 // The OpenGL 3.3 renderer. Each frame, for every camera in depth order: the shadow map (first
 // camera only), opaque meshes in instanced batches, the sea, the sky behind them, then transparent
 // meshes and particles; the scene is drawn at the render scale and stretched to the screen, the
-// 2D overlay goes on top at full resolution, and the frame is shown. docs/rendering.md has more.
+// 2D overlay goes on top at full resolution, and the frame is shown. Where the surface is a window,
+// all of it is drawn straight into the window's framebuffer. docs/rendering.md has more.
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ struct GlRendererSettings {
     // what the chase camera sees up close (the car, the deck around it, the nearest pillars).
     float shadowNearCascadeFraction = 0.25f;
     float shadowCasterReachMetres = 100.0f;  // how far towards the light shadow casters are caught
+    // Off: a window's frames are drawn offscreen and copied into it, as on a surface without one
+    // (costs a full-screen copy a frame; for comparing the two).
+    bool drawIntoWindow = true;
 };
 
 class GlRenderer final : public Renderer {
@@ -49,13 +53,19 @@ public:
     void Render(const Clock& clock) override;
     Vec2 ScreenSizePixels() const override;
     bool SaveScreenshot(const std::filesystem::path& file) override;
-    /// The last frame as shown, rows from the top; empty before the first frame.
+    /// The last frame as shown, rows from the top; empty before the first frame, and when frames
+    /// go straight into a window without KeepShownFrames.
     Image CaptureFrame() const;
+    /// Whether the last frame's scene was drawn straight into the window's framebuffer (a window
+    /// that allows it, at full render scale).
+    bool DrewSceneIntoWindow() const { return sceneIntoWindow_; }
 
 private:
     GlRenderer(Engine& engine, GlSurface& surface, GlRendererSettings settings);
     bool Build(std::string& error);
     void PlaceMeshes();
+    /// With KeepShownFrames, copies the frame drawn in the window to where CaptureFrame reads it.
+    void KeepWindowFrame(PixelSize screen);
     void DrawCamera(const Camera& camera, const RenderTarget& target, bool firstCamera,
                     const QualitySettings& quality);
     void DrawShadowMap(const FrameUniforms& frame, const Camera& camera, float aspect);
@@ -78,15 +88,18 @@ private:
     GlTextureCache surfaceTextures_{TextureUse::Surface};
     GlTextureCache overlayTextures_{TextureUse::Overlay};
     std::shared_ptr<Texture> white_, softDot_;
-    std::unique_ptr<RenderTarget> screenTarget_;  // the frame at full resolution, overlay included
+    std::unique_ptr<RenderTarget> windowTarget_;  // the window's framebuffer, when it can be drawn into
+    std::unique_ptr<RenderTarget> screenTarget_;  // else the frame at full resolution, overlay included
     std::unique_ptr<RenderTarget> scaledTarget_;  // the scene below full render scale
+    const RenderTarget* kept_ = nullptr;          // where the last frame can be read, if anywhere
+    bool sceneIntoWindow_ = false;
+    bool drewFrame_ = false;
     std::unique_ptr<ShadowMap> shadowMap_;
     std::unique_ptr<MeshPass> meshPass_;
     std::unique_ptr<SeaPass> seaPass_;
     std::unique_ptr<SkyPass> skyPass_;
     std::unique_ptr<ParticlePass> particlePass_;
     std::unique_ptr<OverlayPass> overlayPass_;
-    bool drewFrame_ = false;
     bool warnedNoCamera_ = false;
 };
 

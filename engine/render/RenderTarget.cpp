@@ -1,5 +1,8 @@
 #include "engine/render/RenderTarget.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/render/ImageOps.h"
 
 namespace bw {
@@ -10,7 +13,22 @@ RenderTarget::RenderTarget() {
     glGenRenderbuffers(1, &depth_);
 }
 
+std::unique_ptr<RenderTarget> RenderTarget::Window() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint depthBits = 0, samples = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                          &depthBits);
+    glGetIntegerv(GL_SAMPLES, &samples);
+    if (depthBits < 16 || samples > 1) {
+        Log::Info("Renderer: the window's framebuffer has " + std::to_string(depthBits) + " depth bits and " +
+                  std::to_string(samples) + " samples; frames are drawn offscreen and copied to it");
+        return nullptr;
+    }
+    return std::unique_ptr<RenderTarget>(new RenderTarget(WindowTag{}));
+}
+
 RenderTarget::~RenderTarget() {
+    if (IsWindow()) return;
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteRenderbuffers(1, &color_);
     glDeleteRenderbuffers(1, &depth_);
@@ -19,6 +37,7 @@ RenderTarget::~RenderTarget() {
 void RenderTarget::Resize(PixelSize size) {
     if (size == size_) return;
     size_ = size;
+    if (IsWindow()) return;
     glBindRenderbuffer(GL_RENDERBUFFER, color_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.width, size.height);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);

@@ -28,6 +28,9 @@ public:
     virtual Vec2 ScreenSizePixels() const = 0;
     /// Writes the last frame as a PNG file; false (logged) when there is no picture to write.
     virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
+    /// Keeps every shown frame readable for SaveScreenshot. A renderer that draws straight into a
+    /// window has nothing left to read once a frame is shown, so keeping costs it a copy a frame.
+    void KeepShownFrames(bool keep) { keepShownFrames_ = keep; }
 
     /// Fraction of the screen's resolution the scene is drawn at (0.5..1, clamped and logged).
     float RenderScale() const { return renderScale_; }
@@ -36,6 +39,7 @@ public:
 protected:
     OverlayList overlay_;
     RenderStats stats_;
+    bool keepShownFrames_ = false;
 
 private:
     float renderScale_ = 1.0f;

@@ -3,21 +3,29 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
-#include "engine/render/MeshShapes.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/SeaRings.h"
 
 namespace bw {
 namespace {
 
+// The ring mesh's inner edge lies on the unit square, its outer edge on the square twice as large;
+// each edge is placed at its half-side in metres (uInner, uOuter) around the camera. Both rings
+// that share an edge work its vertices out alike, so no crack opens between them.
 const char* const kVertex = R"(
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uViewProjection;
 uniform vec3 uSeaCentre;
-uniform float uExtent;
+uniform float uInner;
+uniform float uOuter;
 out vec3 vWorldPosition;
 out vec3 vShadowNear;
 out vec3 vShadowFar;
 void main() {
-    vec3 world = vec3(uSeaCentre.x + aPosition.x * 2.0 * uExtent, uSeaCentre.y, uSeaCentre.z + aPosition.z * 2.0 * uExtent);
+    bool outer = max(abs(aPosition.x), abs(aPosition.z)) > 1.5;
+    vec2 across = outer ? aPosition.xz * 0.5 : aPosition.xz;
+    vec2 xz = uSeaCentre.xz + across * (outer ? uOuter : uInner);
+    vec3 world = vec3(xz.x, uSeaCentre.y, xz.y);
     vWorldPosition = world;
     ShadowPositions(world, vec3(0.0, 1.0, 0.0), vShadowNear, vShadowFar);
     gl_Position = uViewProjection * vec4(world, 1.0);
@@ -53,6 +61,15 @@ vec3 WaveNormal(vec2 p, float distanceMetres) {
     return normalize(vec3(-slope.x, 1.0, -slope.y));
 }
 
+// x^120 as x^64 x^32 x^16 x^8: pow() would cost a logarithm and an exponential for every pixel.
+float Power120(float x) {
+    float x8 = x * x;
+    x8 *= x8;
+    x8 *= x8;
+    float x16 = x8 * x8, x32 = x16 * x16;
+    return x32 * x32 * x32 * x16 * x8;
+}
+
 void main() {
     vec3 toEye = uCameraPosition - vWorldPosition;
     float distanceMetres = length(toEye);
@@ -65,53 +82,108 @@ void main() {
 #ifdef TEXTURED  // a program of its own: the software rasteriser would sample for every pixel behind an if
     water *= texture(uTexture, vWorldPosition.xz / uTileMetres + uScroll * uTime).rgb;
 #endif
+#ifdef SHADOWED
     float visibility = ShadowVisibility(vShadowNear, vShadowFar, vWorldPosition);
+#else
+    float visibility = 1.0;  // no shadow cascade reaches the water this far out
+#endif
     vec3 color = Lit(water, n, visibility);
-    float glint = pow(max(dot(reflect(uLightDirection, n), toEye), 0.0), 120.0);
+    float glint = Power120(max(dot(reflect(uLightDirection, n), toEye), 0.0));
     color += uLightColor * glint * mix(1.0, visibility, uShadowStrength);
-    fragColor = vec4(Fogged(color, vWorldPosition), 1.0);
+    fragColor = vec4(FoggedAt(color, distanceMetres), 1.0);
 }
 )";
+
+// Past the fog's end every pixel is the fog's colour.
+const char* const kFogFragment = R"(
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(uFogColor, 1.0); }
+)";
+
+// A square ring of quads between the unit square and the square of half-side 2, `segments` to a
+// side; drawn with an inner half-side of 0 it is a filled square.
+std::shared_ptr<Mesh> RingMesh(int segments) {
+    MeshBuilder builder;
+    auto edgePoint = [segments](int side, int step, float halfSide) {
+        const float t = -1 + 2 * float(step) / float(segments);
+        const Vec2 p = side == 0   ? Vec2{t, -1}
+                       : side == 1 ? Vec2{1, t}
+                       : side == 2 ? Vec2{-t, 1}
+                                   : Vec2{-1, -t};
+        return Vec3{p.x * halfSide, 0, p.y * halfSide};
+    };
+    for (int side = 0; side < 4; ++side)
+        for (int step = 0; step < segments; ++step) {
+            auto add = [&](int at, float halfSide) {
+                return builder.AddVertex(edgePoint(side, at, halfSide), Vec3::Up(), {});
+            };
+            builder.AddQuad(add(step, 1), add(step + 1, 1), add(step + 1, 2), add(step, 2));
+        }
+    return builder.Build();
+}
+
+std::string Fragment(const char* defines) {
+    return std::string("#version 330 core\n") + defines + kSurfaceLightingGlsl + kFragment;
+}
 
 }  // namespace
 
 std::unique_ptr<SeaPass> SeaPass::Create(std::string& error) {
     const std::string vertex = std::string("#version 330 core\n") + kShadowPositionGlsl + kVertex;
     std::unique_ptr<SeaPass> pass(new SeaPass);
-    for (const bool textured : {false, true}) {
-        const std::string fragment = std::string("#version 330 core\n") +
-                                     (textured ? "#define TEXTURED\n" : "") + kSurfaceLightingGlsl +
-                                     kFragment;
-        pass->programs_[textured] = GlProgram::Build("sea", vertex.c_str(), fragment.c_str(), error);
-        if (!pass->programs_[textured]) return nullptr;
-    }
-    return pass;
+    for (const bool textured : {false, true})
+        for (const bool shadowed : {false, true}) {
+            const std::string defines =
+                std::string(textured ? "#define TEXTURED\n" : "") + (shadowed ? "#define SHADOWED\n" : "");
+            auto& program = pass->programs_[textured][shadowed];
+            program = GlProgram::Build("sea", vertex.c_str(), Fragment(defines.c_str()).c_str(), error);
+            if (!program) return nullptr;
+        }
+    const std::string fog = std::string("#version 330 core\n") + kFogFragment;
+    pass->fogProgram_ = GlProgram::Build("sea fog", vertex.c_str(), fog.c_str(), error);
+    return pass->fogProgram_ ? std::move(pass) : nullptr;
 }
 
-SeaPass::SeaPass() : grid_(MeshShapes::Plane({1, 1}, 16)) {}
+SeaPass::SeaPass() : ring_(RingMesh(8)) {}
 
-void SeaPass::Draw(const SeaSurface& sea, const FrameUniforms& frame, GlMeshCache& meshes,
-                   GlTextureCache& textures, int textureHalvings) {
-    const GlMesh* gl = meshes.Bind(grid_);
+int SeaPass::Draw(const SeaSurface& sea, const FrameUniforms& frame, GlMeshCache& meshes,
+                  GlTextureCache& textures, int textureHalvings) {
+    const GlMesh* gl = meshes.Bind(ring_);
     const GLuint texture = textures.Get(sea.texture, textureHalvings);
-    GlProgram& program = *programs_[texture != 0];
-    program.Use();
-    program.Set("uViewProjection", frame.viewProjection);
-    ApplySurfaceLighting(program, frame);
-    program.Set("uSeaCentre",
-                Vec3{frame.cameraPosition.x, sea.transform().Position().y, frame.cameraPosition.z});
-    program.Set("uExtent", sea.extentMetres);
-    program.Set("uTime", frame.timeSeconds);
-    program.Set("uWaveHeight", sea.waveHeightMetres);
-    program.Set("uWaveLength", std::max(sea.waveLengthMetres, 0.1f));
-    program.Set("uWaveSpeed", sea.waveSpeed);
-    program.Set("uDeepColor", sea.deepColor);
-    program.Set("uShallowColor", sea.shallowColor);
-    program.Set("uTexture", 0);
-    program.Set("uTileMetres", std::max(sea.textureTileMetres, 0.01f));
-    program.Set("uScroll", sea.textureScrollPerSecond);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glDrawElements(GL_TRIANGLES, gl->indexCount, GL_UNSIGNED_INT, nullptr);
+    const float seaHeight = sea.transform().Position().y;
+    const float extent = std::max(sea.extentMetres, 0.0f);
+    const SeaRings rings = PlanSeaRings(frame, seaHeight, extent);
+    const struct {
+        GlProgram& program;
+        float inner, outer;
+    } draws[] = {{*programs_[texture != 0][true], 0, rings.shadowedMetres},
+                 {*programs_[texture != 0][false], rings.shadowedMetres, rings.shadedMetres},
+                 {*fogProgram_, rings.shadedMetres, extent}};
+    int drawn = 0;
+    for (const auto& d : draws) {
+        if (d.outer <= d.inner) continue;
+        GlProgram& program = d.program;
+        program.Use();
+        program.Set("uViewProjection", frame.viewProjection);
+        ApplySurfaceLighting(program, frame);
+        program.Set("uSeaCentre", Vec3{frame.cameraPosition.x, seaHeight, frame.cameraPosition.z});
+        program.Set("uInner", d.inner);
+        program.Set("uOuter", d.outer);
+        program.Set("uTime", frame.timeSeconds);
+        program.Set("uWaveHeight", sea.waveHeightMetres);
+        program.Set("uWaveLength", std::max(sea.waveLengthMetres, 0.1f));
+        program.Set("uWaveSpeed", sea.waveSpeed);
+        program.Set("uDeepColor", sea.deepColor);
+        program.Set("uShallowColor", sea.shallowColor);
+        program.Set("uTexture", 0);
+        program.Set("uTileMetres", std::max(sea.textureTileMetres, 0.01f));
+        program.Set("uScroll", sea.textureScrollPerSecond);
+        glDrawElements(GL_TRIANGLES, gl->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++drawn;
+    }
+    return drawn;
 }
 
 }  // namespace bw

@@ -33,7 +33,14 @@ void main() {
     vec3 color = up >= 0.0 ? mix(uHorizonColor, uTopColor, sqrt(up))
                            : mix(uHorizonColor, uBelowColor, clamp(-up * 8.0, 0.0, 1.0));
     float s = dot(direction, uTowardSun);
-    color += uSunColor * (pow(max(s, 0.0), 200.0) * 0.4 * uSunShown);
+    float glow = max(s, 0.0);  // glow^200 as glow^128 glow^64 glow^8, cheaper than pow() per pixel
+    float glow8 = glow * glow;
+    glow8 *= glow8;
+    glow8 *= glow8;
+    float glow64 = glow8 * glow8;
+    glow64 *= glow64;
+    glow64 *= glow64;
+    color += uSunColor * (glow64 * glow64 * glow64 * glow8 * 0.4 * uSunShown);
     float disc = smoothstep(uSunCosine - 0.00005, uSunCosine + 0.00005, s) * uSunShown;
     fragColor = vec4(mix(color, uSunColor, disc), 1.0);
 }

@@ -114,6 +114,8 @@ int Runner::Run() {
     Log::Info(std::string("running ") + (backends->RealTime() ? "in real time" : "headless") + ", scene '" +
               engine.scenes().ActiveScene().name + "'");
 
+    if (Renderer* renderer = Renderer::Of(engine); renderer && !commandLine_.screenshot.empty())
+        renderer->KeepShownFrames(true);
     Clock& clock = engine.clock();
     using Steady = std::chrono::steady_clock;
     FrameTimes timed;  // with --bench-frames: each frame's own work, without the wait for the frame rate

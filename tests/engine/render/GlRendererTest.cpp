@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/platform/RecordingServices.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
@@ -33,9 +34,14 @@ protected:
         std::string whyNot;
         surface = OpenTestSurface(kScreen, whyNot);
         if (!surface) GTEST_SKIP() << whyNot;
+        Start();
+    }
+
+    /// A fresh engine with its renderer on `surface`, and the scene.
+    void Start(GlRendererSettings settings = {}) {
         engine = std::make_unique<Engine>();
         services = &engine->AddSystem(std::make_unique<RecordingServices>());
-        auto created = GlRenderer::Create(*engine, *surface);
+        auto created = GlRenderer::Create(*engine, *surface, settings);
         ASSERT_NE(created, nullptr);
         renderer = &engine->AddSystem(std::move(created));
         BuildScene();
@@ -184,6 +190,58 @@ TEST_F(GlRendererTest, ScreenshotIsAPngOfTheLastFrame) {
     EXPECT_TRUE(std::equal(frame.rgba.begin(), frame.rgba.end(), pixels));
     stbi_image_free(pixels);
     std::filesystem::remove(file);
+}
+
+// The same scene in a hidden window (on SDL's offscreen driver where there is no display).
+class GlRendererWindowTest : public GlRendererTest {
+protected:
+    void SetUp() override {
+        WindowSettings settings;
+        settings.size = {kScreen.width, kScreen.height};
+        settings.visible = false;
+        settings.vSyncCount = 0;
+        std::string whyNot;
+        surface = Window::Open(settings, whyNot);
+        if (!surface) GTEST_SKIP() << whyNot;
+        Start();
+    }
+
+    static int PixelsApart(const Image& a, const Image& b) {
+        int apart = 0;
+        for (std::size_t i = 0; i < a.rgba.size(); i += 4)
+            for (std::size_t c = 0; c < 3; ++c)
+                if (std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c])) > 1) {
+                    ++apart;
+                    break;
+                }
+        return apart;
+    }
+};
+
+TEST_F(GlRendererWindowTest, FullScaleDrawsStraightIntoTheWindowTheSamePictureAsACopy) {
+    renderer->KeepShownFrames(true);
+    const Image direct = DrawFrame();
+    EXPECT_TRUE(renderer->DrewSceneIntoWindow());
+    renderer->SetRenderScale(0.5f);
+    const Image scaled = DrawFrame();
+    EXPECT_FALSE(renderer->DrewSceneIntoWindow())
+        << "below full scale the scene is drawn smaller and stretched";
+    EXPECT_GT(At(scaled, {kScreen.width / 2.0f, kScreen.height - 3.0f}).r, 180) << "sky";
+    EXPECT_NEAR(At(scaled, {20.5f, 20.5f}).r, 255, 2) << "the overlay, sharp, on top";
+
+    Start({.drawIntoWindow = false});
+    renderer->KeepShownFrames(true);
+    const Image copied = DrawFrame();
+    EXPECT_FALSE(renderer->DrewSceneIntoWindow());
+    ASSERT_EQ(direct.rgba.size(), copied.rgba.size());
+    EXPECT_EQ(PixelsApart(direct, copied), 0);
+}
+
+TEST_F(GlRendererWindowTest, ScreenshotOfAFrameNotKeptFailsWithAReason) {
+    EXPECT_TRUE(DrawFrame().Empty()) << "the frame went to the window and nothing kept it";
+    LogCapture log;
+    EXPECT_FALSE(renderer->SaveScreenshot(std::filesystem::temp_directory_path() / "breakwater-never.png"));
+    EXPECT_TRUE(log.Contains("not kept"));
 }
 
 }  // namespace
