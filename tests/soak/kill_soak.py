@@ -29,12 +29,27 @@ def saved(data):
     path = os.path.join(data, "save.db")
     if not os.path.exists(path):
         return "ok", 0, 0
-    # Read-only through a URI: the check must not change what the next run finds.
-    with sqlite3.connect(f"file:{path}?mode=ro", uri=True) as db:
-        check = db.execute("PRAGMA integrity_check").fetchone()[0]
-        values = dict(db.execute("SELECT key, value FROM entries WHERE key IN (?, ?)", (UNLOCKED_KEY, COINS_KEY)))
-    db.close()
+    # A kill can leave a journal that the next open must roll back or merge, which a read-only
+    # connection cannot do; the check opens a copy of the files as the game would open them, so it
+    # reads what the next run will read without changing what that run finds.
+    with tempfile.TemporaryDirectory(prefix="breakwater-soak-check-") as scratch:
+        for name in glob.glob(path + "*"):
+            shutil.copy(name, scratch)
+        with sqlite3.connect(os.path.join(scratch, "save.db")) as db:
+            check = db.execute("PRAGMA integrity_check").fetchone()[0]
+            values = dict(db.execute("SELECT key, value FROM entries WHERE key IN (?, ?)", (UNLOCKED_KEY, COINS_KEY)))
+        db.close()
     return check, values.get(UNLOCKED_KEY, 0), values.get(COINS_KEY, 0)
+
+
+def seconds_for_one_level(command, env):
+    """Wall time of one level autoplayed to its end on a fresh folder: on a loaded machine the kills
+    must wait longer for a level to be won between them."""
+    with tempfile.TemporaryDirectory(prefix="breakwater-soak-timing-") as data:
+        started = time.monotonic()
+        subprocess.run(command + ["--data-dir", data, "--levels", "1", "--mode", "0", "--level", "0"],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env, check=True, timeout=300)
+        return time.monotonic() - started
 
 
 def main():
@@ -49,14 +64,16 @@ def main():
     data = tempfile.mkdtemp(prefix="breakwater-soak-")
     env = dict(os.environ, BREAKWATER_ASSETS=args.assets)
     last_unlocked = last_coins = 0
+    autoplay = [args.game, "--headless", "--autoplay", "--scene", "2"]
+    # Three levels' time at most: most runs win one or two levels before their kill, some none.
+    longest = max(args.longest_run_seconds, 3 * seconds_for_one_level(autoplay, env))
     try:
         for kill in range(args.kills):
             # The first run picks the mode and level; the later ones go on with the stored ones.
             start = ["--mode", "0", "--level", "0"] if kill == 0 else []
-            command = [args.game, "--headless", "--autoplay", "--levels", "50", "--scene", "2",
-                       "--data-dir", data] + start
+            command = autoplay + ["--levels", "50", "--data-dir", data] + start
             game = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
-            time.sleep(rng.uniform(0, args.longest_run_seconds))
+            time.sleep(rng.uniform(0, longest))
             game.send_signal(signal.SIGKILL)
             game.wait()
             where = f"kill {kill + 1} of {args.kills} (seed {args.seed})"
