@@ -282,6 +282,19 @@ TEST_P(ShippedParkingLevel, LinesItsBayWithObstacles) {
     }
 }
 
+// A car comes out of a turn a metre or two off its line; cones right at the turn's end are touched
+// even by a quick driver, so a straight lies between every turn and the cones after it.
+TEST_P(ShippedParkingLevel, LeavesAStraightBetweenATurnAndTheConesAfterIt) {
+    auto kind = [](const SceneObject& piece) { return piece.name.substr(piece.name.find(' ') + 1); };
+    const auto& pieces = Level().Children();
+    for (size_t i = 0; i + 1 < pieces.size(); ++i) {
+        if (kind(*pieces[i]) != "Curve") continue;
+        const std::string next = kind(*pieces[i + 1]);
+        EXPECT_TRUE(next != "Corridor" && next != "Gates")
+            << "'" << pieces[i + 1]->name << "' follows '" << pieces[i]->name << "' straight away";
+    }
+}
+
 std::vector<ShippedLevel> ParkingLevels() {
     std::vector<ShippedLevel> parking;
     for (const ShippedLevel& level : AllShippedLevels())
