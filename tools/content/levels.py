@@ -7,7 +7,7 @@ from level import LevelSpec
 from level_plans import draw_levels
 from pieces import Bay, Corridor, Curve, Deck, End, Gates, Jump, Ramp
 from rivals import rival_mix
-from sections import steered_finish
+from sections import TURN_EXIT_METRES, steered_finish
 
 # The coins a completed level credits: (the first level's, how many more each level after it).
 REWARDS = {"simple-stunt": (100, 25), "gt-stunt": (150, 30), "race": (150, 30), "parking": (100, 20)}
@@ -140,33 +140,33 @@ PARKING = [
     LevelSpec("Park one", "mint", 14, 40, [
         Deck(40), Corridor(60, 7), Gates(75, [-1.2, 1.2, -1.2], 6.6), Corridor(30, 7), Bay()]),
     LevelSpec("Park two: a longer lane", "harbour", 14, 40, [
-        Deck(30, coins=[5]), Corridor(60, 6.6), Curve(30, 90, rails="both"), Corridor(70, 6.6), Bay(opening=5.6)],
+        Deck(30, coins=[5]), Corridor(60, 6.6), Curve(30, 90, rails="both"), Deck(TURN_EXIT_METRES), Corridor(70, 6.6), Bay(opening=5.6)],
         seed=32),
     LevelSpec("Park three: round the corner", "lagoon", 14, 38, [
-        Deck(30), Corridor(60, 6.4), Curve(30, 90, rails="both"), Corridor(50, 6.4), Bay()],
+        Deck(30), Corridor(60, 6.4), Curve(30, 90, rails="both"), Deck(TURN_EXIT_METRES), Corridor(50, 6.4), Bay()],
         scenery=("buoys", "lighthouse"), seed=33),
     LevelSpec("Park four: the gates", "coral", 14, 35, [
         Deck(30, coins=[5]), Corridor(50, 6.2), Gates(70, [-2, 2, -2], 6.0), Corridor(40, 6.2), Bay(opening=5.4)],
         scenery=("rocks",), seed=34),
     LevelSpec("Park five: left, then in", "sunset", 14, 35, [
-        Deck(30), Corridor(40, 6.0), Curve(30, -90, rails="both"), Gates(50, [1.5, -1.5], 5.8), Corridor(30, 6.0),
+        Deck(30), Corridor(40, 6.0), Curve(30, -90, rails="both"), Deck(TURN_EXIT_METRES), Gates(50, [1.5, -1.5], 5.8), Corridor(30, 6.0),
         Bay(opening=5.4)],
         seed=35),
     LevelSpec("Park six: the narrow lane", "citrus", 13, 35, [
-        Deck(30, check=[10]), Corridor(90, 5.6), Curve(35, 60, rails="both"), Corridor(40, 5.6),
+        Deck(30, check=[10]), Corridor(90, 5.6), Curve(35, 60, rails="both"), Deck(TURN_EXIT_METRES), Corridor(40, 5.6),
         Bay(opening=5.2)], scenery=("buoys", "rocks"), seed=36),
     LevelSpec("Park seven: zigzag", "glacier", 13, 32, [
         Deck(30, coins=[5]), Gates(80, [-1.5, 1.5, -1.5, 1.5], 5.8), Curve(30, 90, rails="both"),
-        Corridor(30, 5.6), Bay(opening=5.2)], scenery=("lighthouse",), seed=37),
+        Deck(TURN_EXIT_METRES), Corridor(30, 5.6), Bay(opening=5.2)], scenery=("lighthouse",), seed=37),
     LevelSpec("Park eight: over the hump", "dusk", 13, 32, [
         Deck(30), Corridor(40, 5.4), Ramp(25, 2), Deck(20), Ramp(25, -2), Gates(50, [2, -2], 5.4),
         Bay(opening=5.0)], scenery=("rocks",), seed=38),
     LevelSpec("Park nine: the long way in", "neon", 12, 30, [
-        Deck(30, coins=[5]), Corridor(50, 5.2), Curve(30, -90, rails="both"), Gates(70, [-1.5, 1.5, -1.5], 5.6),
-        Curve(30, 90, rails="both"), Corridor(30, 5.2), Bay(opening=5.0)], scenery=("buoys",), seed=39),
+        Deck(30, coins=[5]), Corridor(50, 5.2), Curve(30, -90, rails="both"), Deck(TURN_EXIT_METRES), Gates(70, [-1.5, 1.5, -1.5], 5.6),
+        Curve(30, 90, rails="both"), Deck(TURN_EXIT_METRES), Corridor(30, 5.2), Bay(opening=5.0)], scenery=("buoys",), seed=39),
     LevelSpec("Park ten: the tightest bay", "volcano", 12, 28, [
         Deck(30, check=[10]), Gates(80, [-1.5, 1.5, -1.5, 1.5], 5.4), Curve(30, 90, rails="both"),
-        Corridor(50, 5.6), Curve(30, -90, rails="both"), Corridor(30, 5.6), Bay(opening=5.0)],
+        Deck(TURN_EXIT_METRES), Corridor(50, 5.6), Curve(30, -90, rails="both"), Deck(TURN_EXIT_METRES), Corridor(30, 5.6), Bay(opening=5.0)],
         scenery=("buoys", "rocks", "lighthouse"), seed=40),
 ]
 

@@ -387,6 +387,18 @@ class Bay:
         level.advance((0, 0, length), length)
 
 
+def front_rails(left, right, road_left, road_right, length, middle, palette):
+    """The start deck's front edge is railed either side of where the road leaves it: a player
+    who walks to another car than the fourth and holds the gas runs into the rail, not into the sea.
+    Edges are across the deck (x) in the piece's frame; the rails are placed in the deck's own."""
+    z = length + parts.RAIL_WIDTH / 2
+    rails = []
+    for name, low, high in (("RailFrontL", left - parts.RAIL_WIDTH, road_left), ("RailFrontR", road_right, right + parts.RAIL_WIDTH)):
+        if high - low > parts.RAIL_WIDTH:
+            rails.append(parts.rail(name, ((low + high) / 2 - middle, 0, z), high - low, 90, palette))
+    return rails
+
+
 def start_deck(level):
     """The deck every level starts on: its top at y = 10 over z -10..25 and x -12 to past the
     player's lane, where the four cars are put. The road goes on straight ahead of the player's car
@@ -400,6 +412,7 @@ def start_deck(level):
     deck = [parts.slab("Road", length, width, level.material("platform"))]
     deck += parts.straight_rails(length, width, level.palette)
     deck.append(parts.rail("RailBack", (0, 0, -parts.RAIL_WIDTH / 2), width + 2 * parts.RAIL_WIDTH, 90, level.palette))
+    deck += front_rails(left, right, lane - level.width / 2, lane + level.width / 2, length, middle, level.palette)
     deck += parts.straight_pillars(length, width, level.frame.y, level.palette)
     lane_objects = [parts.save_point(level.ids, 20, level.width, level.palette)]
     level.event("save", 20)

@@ -11,6 +11,7 @@ from pieces import Bay, Corridor, Curve, Deck, End, Gates, Jump, Ramp
 HEADING_LIMIT = 90.0
 BRAKING_MPS2, BRAKING_MARGIN_METRES, BRAKING_TAIL_METRES = 3.5, 20.0, 40.0
 CLIMB_KMH = 110
+TURN_EXIT_METRES = 15  # parking: straight road between a turn and the lane of cones after it
 RAILED_LANDING_KMH = 115  # the route slows to this over a climb and what follows it: faster, a car takes off at the top
 
 
@@ -169,7 +170,9 @@ def gates(rng, d, speed, heading):
 def parking_turn(rng, d, speed, heading):
     angle = turn_angle(rng, heading, 60, 90)
     opening = round(lerp(6.4, 5.4, d), 1)
-    return [Curve(30, angle, rails="both"), Corridor(30, opening)], "a turn", angle
+    # A car comes out of the bend a metre or two wide; the straight lets it settle on its line
+    # before the lane's first cones, which stood right at the bend's end.
+    return [Curve(30, angle, rails="both"), Deck(TURN_EXIT_METRES), Corridor(30, opening)], "a turn", angle
 
 
 def parking_hump(rng, d, speed, heading):

@@ -193,14 +193,16 @@ def speedometer():
 
 def keys_hint():
     """Names the driving keys the first time the driving screen shows in a launch, then fades."""
-    return obj("KeysHint", [rect(TOP, (0, -128), (760, 96)), image(DARK, 0.7), component("CanvasGroup"),
+    return obj("KeysHint", [rect(TOP, (0, -165), (760, 96)), image(DARK, 0.7), component("CanvasGroup"),
                             component("KeysHint", {"group": "keysHint", "shownSeconds": 6, "fadeSeconds": 1})], [
         text("Keys", "Drive with the arrow keys or W A S D\nShift: nitro      Space: handbrake", 30,
              box=(740, 90))], id="keysHint")
 
 
 def driving_screen():
-    coins = obj("Coins", [rect(TOP, (0, -30), (260, 80)), image(DARK, 0.6)], [
+    # The coin counter, the keys note and the wrong-way sign stand below the strip at the top middle
+    # where the ad banner (320 x 50 pixels) shows while driving, even on the smallest screens.
+    coins = obj("Coins", [rect(TOP, (0, -70), (260, 80)), image(DARK, 0.6)], [
         text("Caption", "COINS", 26, GOLD, at=LEFT, offset=(16, 0), box=(110, 70)),
         text("Count", "0", 44, GOLD, at=RIGHT, offset=(-16, 0), box=(120, 70), id="coinsText")])
     return obj("DrivingScreen", [fill_rect()], [
@@ -215,7 +217,7 @@ def driving_screen():
         coins,
         speedometer(),
         keys_hint(),
-        text("WrongWay", "WRONG WAY!", 72, "#FF5252", at=TOP, offset=(0, -140), box=(700, 100), id="wrongWay",
+        text("WrongWay", "WRONG WAY!", 72, "#FF5252", at=TOP, offset=(0, -165), box=(700, 100), id="wrongWay",
              active=False),
         text("Checkpoint", "CHECKPOINT", 64, "#FFEB3B", offset=(0, 160), box=(700, 100), id="checkpoint",
              active=False),

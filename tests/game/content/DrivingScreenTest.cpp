@@ -8,8 +8,10 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "engine/sdk/AdSize.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/effects/FlashImage.h"
 #include "game/gameplay/DrivingButtonPress.h"
@@ -114,6 +116,21 @@ TEST_P(DrivingScreen, PauseOpensThePanelOverTheButtonsAndResumeClosesIt) {
     EXPECT_FALSE(game->pausePanel->ActiveInHierarchy()) << "resume, pressed where it is drawn";
     EXPECT_FALSE(game->islevelPaused);
     EXPECT_EQ(engine.clock().TimeScale(), 1);
+}
+
+TEST_P(DrivingScreen, KeepsTheTopReadOutsBelowTheAdBannerAndApart) {
+    game = StartLevel(GetParam().pixels);
+    ASSERT_TRUE(game);
+    const float bannerBottom = GetParam().pixels.y - float(AdSize::Banner().height);  // origin bottom-left
+    auto rectOf = [&](const char* name) {
+        const SceneObject* element = game->gameplayPanelObj->FindChild(name);
+        EXPECT_NE(element, nullptr) << name;
+        return element ? UiRect::ScreenRectOf(*element) : Rect{};
+    };
+    const Rect coins = rectOf("Coins"), keys = rectOf("KeysHint"), wrongWay = rectOf("WrongWay");
+    EXPECT_LE(coins.y + coins.height, bannerBottom) << "the banner covers the coin counter";
+    EXPECT_LE(keys.y + keys.height, coins.y) << "the keys note runs into the coin counter";
+    EXPECT_LE(wrongWay.y + wrongWay.height, coins.y) << "the wrong-way sign runs into the coin counter";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DrivingScreen, ::testing::ValuesIn(kScreens),

@@ -5,155 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
-#include <optional>
-#include <set>
-#include <vector>
 
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/vehicle/AiWaypointPath.h"
-#include "engine/vehicle/VehicleController.h"
+#include "tests/game/content/KeyboardPerson.h"
 #include "tests/game/content/ShippedGameplay.h"
 
 namespace bw::game::test {
 namespace {
 
-constexpr float kDegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
-
-float HeadingDegrees(Vec3 direction) {
-    return std::atan2(direction.x, direction.z) * kDegreesPerRadian;
-}
-
-float Wrapped(float degrees) {
-    return std::remainder(degrees, 360.0f);
-}
-
-/// The level's route seen from above: where a point is along it and how far it lies from it.
-struct Route {
-    std::vector<Vec3> points;
-    std::vector<float> speedsKmh;  // of the stretch from each point to the next
-
-    struct Place {
-        int stretch = 0;         // from points[stretch] to points[stretch + 1]
-        float alongMetres = 0;   // from the route's start
-        float offsetMetres = 0;  // sideways, ignoring height
-    };
-
-    Place Nearest(Vec3 p) const {
-        Place best{0, 0, 1e9f};
-        float start = 0;
-        for (int i = 0; i + 1 < int(points.size()); ++i) {
-            const Vec3 a{points[i].x, 0, points[i].z}, b{points[i + 1].x, 0, points[i + 1].z}, q{p.x, 0, p.z};
-            const float length = (b - a).Length();
-            const float t = length > 0 ? std::clamp(Dot(q - a, b - a) / (length * length), 0.0f, 1.0f) : 0.0f;
-            const float offset = (q - (a + (b - a) * t)).Length();
-            if (offset < best.offsetMetres) best = {i, start + t * length, offset};
-            start += length;
-        }
-        return best;
-    }
-
-    /// The point `metres` along the route from its start (its end beyond that).
-    Vec3 At(float metres, int* stretch = nullptr) const {
-        for (int i = 0; i + 1 < int(points.size()); ++i) {
-            const float length = (points[i + 1] - points[i]).Length();
-            if (metres <= length) {
-                if (stretch) *stretch = i;
-                return points[i] + (points[i + 1] - points[i]) * (metres / length);
-            }
-            metres -= length;
-        }
-        if (stretch) *stretch = int(points.size()) - 2;
-        return points.back();
-    }
-
-    float AlongMetres(int point) const {
-        float metres = 0;
-        for (int i = 0; i < point; ++i) metres += (points[i + 1] - points[i]).Length();
-        return metres;
-    }
-
-    /// The first bend: the first run of way-points where the route keeps turning one way, by at
-    /// least 45 degrees in all (a kink onto the road is no bend). First and last way-point of it.
-    std::optional<std::pair<int, int>> FirstBend() const {
-        for (int i = 1; i + 1 < int(points.size()); ++i) {
-            auto turn = [&](int k) {
-                return Wrapped(HeadingDegrees(points[k + 1] - points[k]) -
-                               HeadingDegrees(points[k] - points[k - 1]));
-            };
-            if (std::fabs(turn(i)) < 3) continue;
-            int last = i;
-            float total = 0;
-            while (last + 1 < int(points.size()) && std::fabs(turn(last)) >= 3 &&
-                   (turn(last) > 0) == (turn(i) > 0)) {
-                total += turn(last);
-                ++last;
-            }
-            if (std::fabs(total) >= 45) return std::pair{i - 1, last};
-            i = last;
-        }
-        return std::nullopt;
-    }
-};
-
-/// A person at the keys. Ten times a second they look at the road a little way ahead and hold the
-/// arrow that turns the car toward it, letting go once the car points there; they hold the gas
-/// while slower than the road's speed over the next two seconds, and brake when above it.
-class KeyboardPerson {
-public:
-    KeyboardPerson(ScriptedInput& keys, const Route& route) : keys_(keys), route_(route) {}
-
-    void Look(const VehicleController& car) {
-        const Vec3 position = car.transform().Position();
-        const float speedKmh = car.ForwardSpeedKmh();
-        const float along = route_.Nearest(position).alongMetres;
-        const Vec3 aim = route_.At(along + 8 + speedKmh / 3.6f * 0.5f);
-        const float error =
-            Wrapped(HeadingDegrees(aim - position) - HeadingDegrees(car.transform().Forward()));
-        Hold(Key::RightArrow, error > 2);
-        Hold(Key::LeftArrow, error < -2);
-        // The slowest stretch within two seconds ahead sets the speed.
-        float roadKmh = 1e9f;
-        for (float ahead = 0; ahead <= std::max(20.0f, speedKmh / 3.6f * 2); ahead += 5) {
-            int stretch = 0;
-            route_.At(along + ahead, &stretch);
-            roadKmh = std::min(roadKmh, route_.speedsKmh[size_t(stretch)]);
-        }
-        Hold(Key::UpArrow, speedKmh < roadKmh);
-        Hold(Key::DownArrow, speedKmh > roadKmh + 5);
-    }
-
-private:
-    void Hold(Key key, bool held) {
-        if (held == held_.contains(key)) return;
-        if (held) {
-            keys_.PressKey(key);
-            held_.insert(key);
-        } else {
-            keys_.ReleaseKey(key);
-            held_.erase(key);
-        }
-    }
-
-    ScriptedInput& keys_;
-    const Route& route_;
-    std::set<Key> held_;
-};
-
 class FirstBendByKeys : public ShippedGameplay {
 protected:
-    Route ReadRoute(const SceneObject& level) {
-        Route route;
-        for (const auto& child : level.Children())
-            if (const AiWaypointPath* path = child->Get<AiWaypointPath>()) {
-                path->CollectPositions(route.points);
-                for (int i = 0; i < int(route.points.size()); ++i)
-                    route.speedsKmh.push_back(path->TargetSpeedKmh(i));
-            }
-        return route;
-    }
-
     /// How far the deck named "Road" reaches either side of `point` across `direction`, by rays
     /// cast straight down: the smaller of the two sides.
     float RoadHalfWidth(Vec3 point, Vec3 direction) {
@@ -175,7 +36,7 @@ protected:
 TEST_F(FirstBendByKeys, APersonHoldingTheArrowKeysStaysOnTheRoadThroughIt) {
     GameManager* game = StartLevel();
     ASSERT_TRUE(game && game->lvl);
-    const Route route = ReadRoute(*game->lvl);
+    const LevelRoute route = LevelRoute::Of(*game->lvl);
     ASSERT_GE(route.points.size(), 3u) << "the level has a route";
     const auto bend = route.FirstBend();
     ASSERT_TRUE(bend) << "the route has a bend";
@@ -194,7 +55,7 @@ TEST_F(FirstBendByKeys, APersonHoldingTheArrowKeysStaysOnTheRoadThroughIt) {
         if (frame % 6 == 0) person.Look(car);
         Frame();
         const Vec3 position = car.transform().Position();
-        const Route::Place place = route.Nearest(position);
+        const LevelRoute::Place place = route.Nearest(position);
         worstOffset = std::max(worstOffset, place.offsetMetres);
         if (place.stretch >= bend->first && place.stretch < bend->second)
             slowest = std::min(slowest, car.ForwardSpeedKmh());

@@ -36,7 +36,8 @@ ShippedGameplay::~ShippedGameplay() {
 GameManager* ShippedGameplay::StartLevel(Vec2 screenPixels) {
     ui.SetScreenSize(screenPixels);
     engine.scenes().LoadAsync(kGameplayScene);
-    for (int frame = 0; frame < 10; ++frame) {
+    // A race hands the car over at the end of its countdown.
+    for (int frame = 0; frame < 60 * 10; ++frame) {
         Frame();
         GameManager* game = GameManager::instance.Get();
         if (game && game->carControl && game->carControl->IsEngineRunning() && game->gameplayPanelObj &&

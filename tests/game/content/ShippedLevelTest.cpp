@@ -115,6 +115,24 @@ TEST_P(ShippedLevelCopy, StartsOnTheStartDeckWithItsRouteFromThePlayersCar) {
     EXPECT_NEAR(*end, points.back().y, 0.3);
 }
 
+// A player may walk to any of the four parked cars; held straight ahead, each runs either onto the
+// road or into the rail along the deck's front edge, never off the deck into the sea.
+TEST_P(ShippedLevelCopy, StopsACarDrivenStraightOffTheDeckAnywhereButDownTheRoad) {
+    Level();
+    constexpr float kFrontEdge = 25, kCarHalfWidth = 1, kBumperHeight = 0.4f;
+    for (float spawnX : {-7.5f, -2.5f, 2.5f, 7.5f})
+        for (float x : {spawnX - kCarHalfWidth, spawnX, spawnX + kCarHalfWidth}) {
+            const std::optional<float> road = GroundHeight(x, kFrontEdge + 1, 30);
+            if (road && std::abs(*road - kDeckTop) < 0.3f) continue;
+            const auto wall = PhysicsWorld::Of(engine).Raycast({x, kDeckTop + kBumperHeight, 0}, {0, 0, 1},
+                                                               30, RayFilter{RayFilter::kAllLayers, true});
+            ASSERT_TRUE(wall) << "a car parked at x = " << spawnX
+                              << " drives off the deck's front at x = " << x;
+            EXPECT_NEAR(wall->pointWorld.z, kFrontEdge, 0.5f)
+                << "met '" << wall->object->name << "' at x = " << x;
+        }
+}
+
 TEST_P(ShippedLevelCopy, HasOnlyStaticCollidersAndEveryVolumeIsATrigger) {
     EXPECT_TRUE(Level().GetAllInChildren<RigidBody>(true).empty());
     for (SceneObject* o : Everything()) {
@@ -261,6 +279,19 @@ TEST_P(ShippedParkingLevel, LinesItsBayWithObstacles) {
         ASSERT_NE(o->Get<Collider>(), nullptr) << o->name;
         EXPECT_TRUE(o->Get<Collider>()->IsTrigger())
             << "touching one fails the level; it must not stop the car";
+    }
+}
+
+// A car comes out of a turn a metre or two off its line; cones right at the turn's end are touched
+// even by a quick driver, so a straight lies between every turn and the cones after it.
+TEST_P(ShippedParkingLevel, LeavesAStraightBetweenATurnAndTheConesAfterIt) {
+    auto kind = [](const SceneObject& piece) { return piece.name.substr(piece.name.find(' ') + 1); };
+    const auto& pieces = Level().Children();
+    for (size_t i = 0; i + 1 < pieces.size(); ++i) {
+        if (kind(*pieces[i]) != "Curve") continue;
+        const std::string next = kind(*pieces[i + 1]);
+        EXPECT_TRUE(next != "Corridor" && next != "Gates")
+            << "'" << pieces[i + 1]->name << "' follows '" << pieces[i]->name << "' straight away";
     }
 }
 
