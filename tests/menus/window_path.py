@@ -97,8 +97,9 @@ class Run:
             time.sleep(0.1)
         raise SystemExit(f"no '{text}' in the game's log within {seconds} s")
 
-    def screen(self, name, seconds=10):
-        """Photographs the screen until its checks pass (the frame may still be on its way)."""
+    def screen(self, name, seconds=30):
+        """Photographs the screen until its checks pass (the frame may still be on its way: on a loaded
+        machine the software rasteriser can take seconds for a menu's first frames)."""
         path = os.path.join(self.work, name + ".png")
         deadline = time.monotonic() + seconds
         while True:
@@ -146,7 +147,7 @@ def main():
         run.screen("loading")
         run.wait_for("autoplay: completed mode 0 level 0", 240)
         run.wait_for("autoplay: all 1 levels completed", 10)
-        run.screen("level-complete", seconds=20)
+        run.screen("level-complete")
         time.sleep(1)  # the panel wires its buttons at its first frame, and fades them in
         run.click(COMPLETE_HOME)
         run.wait_for("scene loaded: Menu", 30)
