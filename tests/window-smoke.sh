@@ -42,7 +42,8 @@ game=$1 checker=$2 content=$3 assets=$4 work=$5
 mkdir -p "$work"
 shot="$work/window-smoke.png"
 rm -f "$shot" "$work"/*.png "$work/layout.txt"
-BREAKWATER_ASSETS="$assets" xvfb-run -a -s "-screen 0 1280x720x24" \
+own_display="$(dirname "$0")/support/with-own-display.sh"
+BREAKWATER_ASSETS="$assets" "$own_display" 1280x720x24 \
   "$game" --frames 10 --scene-file "$assets/scenes/showcase.json" --data-dir "$work/data" --screenshot "$shot"
 # A checker must really have run its checks: a filter that matches nothing would pass silently.
 expect_passed() { grep -q "^\[  PASSED  \] $1 test" "$2"; }
@@ -52,6 +53,6 @@ expect_passed 1 "$work/check.log"
 BREAKWATER_ASSETS="$assets" BREAKWATER_LAYOUT_OUT="$work/layout.txt" \
   "$content" --gtest_filter='DrivingWindow.WritesWhereGasPauseAndResumeAre' | tee "$work/layout.log"
 expect_passed 1 "$work/layout.log"
-BREAKWATER_ASSETS="$assets" xvfb-run -a -s "-screen 0 1600x900x24" "$0" --drive "$game" "$work"
+BREAKWATER_ASSETS="$assets" "$own_display" 1600x900x24 "$0" --drive "$game" "$work"
 BREAKWATER_WINDOW_SHOTS="$work" "$content" --gtest_filter='WindowShots.*' | tee "$work/shots.log"
 expect_passed 2 "$work/shots.log"

@@ -3,7 +3,7 @@
 X display: splash, main menu, mode selection, level selection, level 01 (driven by the autoplay,
 which leaves the game running), the level-complete panel, home, and the level selection with level
 02 unlocked. A screenshot of each screen is checked at a few points whose colours only that screen
-has there. Run under xvfb-run with a 1280 x 720 screen:
+has there. Run on a virtual display of its own with a 1280 x 720 screen (tests/support/with-own-display.sh):
 
   window_path.py GAME ASSETS WORK
 
