@@ -87,7 +87,8 @@ def world():
 
 
 # --- the drivers ----------------------------------------------------------------------------------
-# Each line stands behind the parked cars, facing the selection camera, out of every car's area.
+# Each line stands between the selection camera and the parked cars, facing the camera, out of every
+# car's area; the chosen driver turns round to walk to the cars (CharcterSelection.SelectCharcter).
 LINE_X = (-4.5, -1.5, 1.5, 4.5)
 LINE_Z = -6.5
 DRIVER_LINES = (("DriversSimpleMode", "driversSimple", (0, 1, 2, 3)),
