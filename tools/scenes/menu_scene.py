@@ -138,13 +138,13 @@ def mode_card(index, mode, locked):
     x = -450 + 300 * index
     children = [
         obj("Picture", [rect(TOP, (0, -16), (248, 186)), picture(picture_name)]),
-        words("Name", name, 26, at=TOP, offset=(0, -216), box=(264, 40)),
-        words("Line", line, 19, at=TOP, offset=(0, -254), box=(264, 30), color="#B3E5FC", bold=False),
+        words("Name", name, 26, at=TOP, offset=(0, -208), box=(264, 40)),
+        words("Line", line, 19, at=TOP, offset=(0, -242), box=(264, 30), color="#B3E5FC", bold=False),
         obj("PlayBadge", [rect((0.5, 0), (0, 22), (200, 64)), picture("button-220x84", GREEN)],
             [obj("Label", [rect(CENTRE, (0, 3), (200, 64)), caption("PLAY", 30)])]),
     ]
-    if locked is None:  # a hand for the mode every new player starts with
-        children.append(obj("Pointer", [rect((0.5, 0), (0, 92), (44, 44)), picture("icon-pointer", GOLD),
+    if locked is None:  # a hand for the mode every new player starts with, between its line and PLAY
+        children.append(obj("Pointer", [rect((0.5, 0), (0, 88), (40, 40)), picture("icon-pointer", GOLD),
                                         component("HandPointerUIAnim", {"startTransform": "pointerFrom",
                                                                         "endTransform": "pointerTo",
                                                                         "handTransform": "pointer", "animTimer": 0.6})],
