@@ -71,7 +71,7 @@ def intro_ui(skip_target, skip_method, title, extra=()):
     # The level's ad banner hangs in the top-right corner, 320 x 50 units of this width-following
     # canvas: the title and SKIP start below it.
     return obj("IntroUI", [component("Canvas", {"drawOrder": 5})], [
-        text("Title", title, 54, at=TOP, offset=(0, -60), box=(830, 80)),
+        text("Title", title, 48, at=TOP, offset=(0, -60), box=(830, 80)),
         obj("Flash", [fill_rect(), image("#FFFFFF", 1), component("CanvasGroup", {"opacity": 0,
                                                                                  "catchesPresses": False})],
             id="flash", active=False),
