@@ -5,6 +5,7 @@
 #include "engine/character/HumanoidInput.h"
 #include "engine/character/HumanoidMotor.h"
 #include "engine/character/OrbitLookRig.h"
+#include "engine/character/Yaw.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -179,6 +180,10 @@ void CharcterSelection::SelectCharcter() {
         return;
     }
     SceneObject& figure = driver->object();
+    // The line faces the selection camera with the cars beyond it. Turned to look the way the
+    // camera looked, d starts with the cars ahead, and so does the walk camera behind it.
+    if (const Transform* camera = cameraTransform.Get())
+        figure.transform().SetRotation(YawRotation(YawDegrees(camera->Forward())));
     if (OrbitLookRig* rig = walkCam.Get()) {
         rig->object().SetActive(true);  // the walk camera waits out of sight until now
         rig->SetTarget(figure);

@@ -17,6 +17,7 @@
 #include "game/menus/QuitPanel.h"
 #include "game/menus/Rate.h"
 #include "game/menus/RateusPopup.h"
+#include "game/menus/ScreenFitCanvas.h"
 #include "game/menus/SetActiveOnClick.h"
 #include "game/menus/SettingsPanel.h"
 #include "game/menus/Splash.h"
@@ -49,6 +50,7 @@ void RegisterMenuBehaviours() {
     ComponentRegistry::Register<SplashScript>();
     ComponentRegistry::Register<SetActiveOnClick>();
     ComponentRegistry::Register<NavigatorButton>();
+    ComponentRegistry::Register<ScreenFitCanvas>();
 }
 
 }  // namespace bw::game

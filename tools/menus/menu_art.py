@@ -229,6 +229,25 @@ def banner():
     return W, H, render(W, H, shade)
 
 
+def promotion_placeholder():
+    """What a promotion widget shows until a promotion picture arrives (a tap then opens the
+    publisher's page of games): a blue tile with the more-games grid in white, in full colour,
+    since the widget shows downloaded pictures untinted."""
+    side = 150 * SUPER
+    half = side / 2
+
+    def shade(x, y):
+        alpha = clamp01(0.5 - rounded_box(x - half, y - half, half - 1, half - 1, 30 * SUPER))
+        t = y / side
+        r, g, b = 0.16 - 0.08 * t, 0.56 - 0.16 * t, 0.92 - 0.2 * t
+        u, v = (x - half) / (half * 0.42), (half - y) / (half * 0.42)
+        if grid(u, v) < 0:
+            r, g, b = 1, 1, 1
+        return r, g, b, alpha
+
+    return side, side, render(side, side, shade)
+
+
 def splash_backdrop():
     """Sky over a sunlit sea, for the splash screen (stretched over the whole screen)."""
     W, H = 640, 400
@@ -258,6 +277,7 @@ def pictures():
         yield name, icon(shape)
     yield "icon-coin", coin()
     yield "title-banner", banner()
+    yield "promotion-placeholder", promotion_placeholder()
     yield "splash-backdrop", splash_backdrop()
 
 

@@ -87,7 +87,8 @@ def world():
 
 
 # --- the drivers ----------------------------------------------------------------------------------
-# Each line stands behind the parked cars, facing the selection camera, out of every car's area.
+# Each line stands between the selection camera and the parked cars, facing the camera, out of every
+# car's area; the chosen driver turns round to walk to the cars (CharcterSelection.SelectCharcter).
 LINE_X = (-4.5, -1.5, 1.5, 4.5)
 LINE_Z = -6.5
 DRIVER_LINES = (("DriversSimpleMode", "driversSimple", (0, 1, 2, 3)),
@@ -370,17 +371,20 @@ def message_popup():
     return panel("MessagePopup", "messagePanel", "#000000", [box], opacity=0.6, extra=[behaviour])
 
 
+DRIVER_TEXT_TOP = 80  # units: below the banner's backdrop at the top centre (64 units high)
+
+
 def driver_screens():
     """The selection panel (previous, select, next over the line-up), the walking hint and the drive button."""
     selection = obj("CharacterSelectionPanel", [fill_rect()], [
-        text("Title", "CHOOSE YOUR DRIVER", 60, at=TOP, offset=(0, -40), box=(1000, 90)),
+        text("Title", "CHOOSE YOUR DRIVER", 60, at=TOP, offset=(0, -DRIVER_TEXT_TOP), box=(1000, 90)),
         button("Previous", "<", BOTTOM_LEFT, (60, 60), (150, 120), DARK, 90, id="previousDriver"),
         button("Select", "SELECT", (0.5, 0), (0, 60), (320, 120), GREEN, 52, id="selectDriver"),
         button("Next", ">", BOTTOM_RIGHT, (-60, 60), (150, 120), DARK, 90, id="nextDriver"),
     ], id="characterSelectionPanel", active=False)
     walking = obj("WalkControls", [fill_rect()], [
         obj("Stick", [rect(BOTTOM_LEFT, (80, 80), (220, 220)), image(DARK, 0.35)]),
-        text("Hint", "DRAG ON THE LEFT TO WALK TO A CAR", 34, at=TOP, offset=(0, -40), box=(1000, 70)),
+        text("Hint", "DRAG ON THE LEFT TO WALK TO A CAR", 34, at=TOP, offset=(0, -DRIVER_TEXT_TOP), box=(1000, 70)),
     ], id="walkControls", active=False)
     drive = button("Drive", "DRIVE", BOTTOM_RIGHT, (-60, 60), (260, 140), ORANGE, 56, id="driveButton", active=False,
                    extra=[component("UiButtonAction", {"target": "charcterSelection",

@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "content"))
 import cars  # noqa: E402
 import garage  # noqa: E402
 import output  # noqa: E402
-from menu_ui import top_bar  # noqa: E402
+from menu_ui import BANNER_ROOM, top_bar  # noqa: E402
 from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, CENTRE, LEFT, RIGHT, TOP, TOP_LEFT, TOP_RIGHT, WHITE, button,  # noqa: E402
                 component, fill_rect, image, obj, panel, rect, text)
 
@@ -113,12 +113,12 @@ def interface():
     cards = [card(n, car) for n, car in enumerate(cars.CARS)]
     return obj("GarageCanvas", [component("Canvas", {"followHeight": 1, "drawOrder": 2})], [
         obj("GarageInterface", [fill_rect()], id="garageInterface", children=[
-            text("CarName", "", 56, at=TOP, offset=(0, -66), box=(520, 80), id="carName"),
-            text("Price", "0", 36, GOLD, at=TOP, offset=(0, -148), box=(400, 50), id="price"),
+            text("CarName", "", 56, at=TOP, offset=(0, -BANNER_ROOM), box=(520, 80), id="carName"),
+            text("Price", "0", 36, GOLD, at=TOP, offset=(0, -BANNER_ROOM - 82), box=(400, 50), id="price"),
             button("Back", "BACK", TOP_LEFT, (30, -30), (150, 64), GREY, font=30, id="back"),
             top_bar("Garage"),
             button("WatchVideo", "+1000 COINS", TOP_RIGHT, (-24, -110), (260, 64), BLUE, font=28, id="watchVideo"),
-            button("Next", "CHOOSE MODE", TOP, (0, -206), (300, 64), GREEN, font=28, id="garageNext"),
+            button("Next", "CHOOSE MODE", TOP, (0, -BANNER_ROOM - 140), (300, 64), GREEN, font=28, id="garageNext"),
             *stat_bars(),
             button("PreviousCar", "<", LEFT, (30, -60), (80, 110), GREY, font=60, id="previous", active=False),
             button("NextCar", ">", RIGHT, (-30, -60), (80, 110), GREY, font=60, id="next"),

@@ -68,12 +68,14 @@ def intro_ui(skip_target, skip_method, title, extra=()):
     """The intro's canvas: its title, the flash overlay and the SKIP button."""
     skip_action = [] if skip_target is None else [component("UiButtonAction", {"target": skip_target,
                                                                                 "method": skip_method})]
+    # The level's ad banner hangs in the top-right corner, 320 x 50 units of this width-following
+    # canvas: the title and SKIP start below it.
     return obj("IntroUI", [component("Canvas", {"drawOrder": 5})], [
-        text("Title", title, 54, at=TOP, offset=(0, -40), box=(1100, 80)),
+        text("Title", title, 48, at=TOP, offset=(0, -60), box=(830, 80)),
         obj("Flash", [fill_rect(), image("#FFFFFF", 1), component("CanvasGroup", {"opacity": 0,
                                                                                  "catchesPresses": False})],
             id="flash", active=False),
-        button("Skip", "SKIP", TOP_RIGHT, (-30, -30), (200, 90), "#263238", 42, id="skip", extra=skip_action),
+        button("Skip", "SKIP", TOP_RIGHT, (-24, -70), (200, 90), "#263238", 42, id="skip", extra=skip_action),
         *extra], id="introUI")
 
 

@@ -15,8 +15,9 @@ import sys
 
 import documents  # noqa: E402
 from menu_promotions import promotions  # noqa: E402
-from menu_ui import (BLUE, DEEP, GOLD, GREEN, NAVY, ORANGE, PURPLE, RED, TEAL, back_button, caption, card_button,  # noqa: E402
-                     close_button, icon_button, panel, picture, popup, tile_button, title, top_bar, words)
+from menu_ui import (BANNER_ROOM, BLUE, DEEP, GOLD, GREEN, NAVY, ORANGE, PURPLE, RED, TEAL, back_button,  # noqa: E402
+                     caption, card_button, close_button, icon_button, panel, picture, popup, screen_canvas,
+                     tile_button, title, top_bar, words)
 from ui import CENTRE, LEFT, RIGHT, TOP, TOP_LEFT, component, fill_rect, obj, rect, slider  # noqa: E402
 
 SCENE = "scenes/menu.json"
@@ -137,13 +138,13 @@ def mode_card(index, mode, locked):
     x = -450 + 300 * index
     children = [
         obj("Picture", [rect(TOP, (0, -16), (248, 186)), picture(picture_name)]),
-        words("Name", name, 26, at=TOP, offset=(0, -216), box=(264, 40)),
-        words("Line", line, 19, at=TOP, offset=(0, -254), box=(264, 30), color="#B3E5FC", bold=False),
+        words("Name", name, 26, at=TOP, offset=(0, -208), box=(264, 40)),
+        words("Line", line, 19, at=TOP, offset=(0, -242), box=(264, 30), color="#B3E5FC", bold=False),
         obj("PlayBadge", [rect((0.5, 0), (0, 22), (200, 64)), picture("button-220x84", GREEN)],
             [obj("Label", [rect(CENTRE, (0, 3), (200, 64)), caption("PLAY", 30)])]),
     ]
-    if locked is None:  # a hand for the mode every new player starts with
-        children.append(obj("Pointer", [rect((0.5, 0), (0, 92), (44, 44)), picture("icon-pointer", GOLD),
+    if locked is None:  # a hand for the mode every new player starts with, between its line and PLAY
+        children.append(obj("Pointer", [rect((0.5, 0), (0, 88), (40, 40)), picture("icon-pointer", GOLD),
                                         component("HandPointerUIAnim", {"startTransform": "pointerFrom",
                                                                         "endTransform": "pointerTo",
                                                                         "handTransform": "pointer", "animTimer": 0.6})],
@@ -247,7 +248,7 @@ def level_grid(mode):
     prefix = field.replace("LvlButtons", "").replace("lvlButtons", "simple")
     tiles = [level_tile(prefix + "Level", i, count) for i in range(count)]
     return obj(name.title().replace(" ", "") + "Levels", [fill_rect()],
-               [words("Mode", name, 30, at=TOP, offset=(0, -116), box=(600, 44), color=GOLD), *tiles],
+               [words("Mode", name, 30, at=TOP, offset=(0, -BANNER_ROOM - 74), box=(600, 44), color=GOLD), *tiles],
                id=container, active=False), [f"{prefix}Level{i}" for i in range(count)]
 
 
@@ -367,7 +368,7 @@ def ad_cover():
 
 
 def canvas():
-    return obj("MenuCanvas", [component("Canvas", {"followHeight": 1})], [
+    return obj("MenuCanvas", screen_canvas(), [
         main_menu(), mode_selection(), level_selection(), garage(), loading(),
         obj("BannerBackdrop", [rect(TOP, (0, 0), (340, 64)), component("UiImage", {"color": "#000000", "opacity": 0.5})],
             id="bannerBg", active=False),

@@ -16,6 +16,12 @@ TEAL = "#00897B"
 SHADOW = "#06121F"
 
 
+def screen_canvas():
+    """The components of a scene's outer canvas: its whole design area stays on any screen
+    (ScreenFitCanvas follows the height on wide screens and the width on narrow ones)."""
+    return [component("Canvas"), component("ScreenFitCanvas")]
+
+
 def tex(name):
     return f"textures/menus/{name}.png"
 
@@ -98,8 +104,14 @@ def top_bar(suffix):
     return obj("TopBar", [rect((1, 1), (-24, -24), (324, 72)), bar], [coins, settings], id=f"topBar{suffix}")
 
 
-def title(text, y=-30):
-    return words("Title", text, 52, at=TOP, offset=(0, y), box=(440, 80), shadow=True)
+# The ad banner hangs from the top centre of the screen and scales with the screen's width: 50
+# units high on the design's shape, 74 on a 21:9 screen. What sits at the top centre starts below.
+BANNER_ROOM = 80
+
+
+def title(text):
+    """A panel's title at the top centre, under the ad banner."""
+    return words("Title", text, 52, at=TOP, offset=(0, -BANNER_ROOM), box=(440, 70), shadow=True)
 
 
 def panel(name, id, behaviours, children, backdrop=None):

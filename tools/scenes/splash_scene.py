@@ -9,7 +9,7 @@ Only the Python standard library is used.
 import sys
 
 import documents  # noqa: E402
-from menu_ui import GOLD, picture, words  # noqa: E402
+from menu_ui import GOLD, picture, screen_canvas, words  # noqa: E402
 from ui import CENTRE, component, fill_rect, obj, rect  # noqa: E402
 
 SCENE = "scenes/splash.json"
@@ -19,7 +19,7 @@ def scene():
     title = obj("TitleBanner", [rect(CENTRE, (0, 60), (900, 225)), picture("title-banner")], [
         words("Title", "BREAKWATER", 110, offset=(0, 30), box=(880, 130), shadow=True),
         words("Tagline", "STUNTS OVER THE SEA", 30, offset=(0, -46), box=(700, 44), color=GOLD)])
-    screen = obj("SplashCanvas", [component("Canvas", {"followHeight": 1}), fill_rect(), picture("splash-backdrop")], [
+    screen = obj("SplashCanvas", [*screen_canvas(), fill_rect(), picture("splash-backdrop")], [
         title, words("Loading", "LOADING...", 30, offset=(0, -180), box=(500, 44), shadow=True)])
     return {"comment": "The first scene: it creates the long-lived singletons (saved state, sound registry, "
                        "advertising front) and shows the title while the splash waits before the menu scene. "

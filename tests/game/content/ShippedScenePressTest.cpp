@@ -12,14 +12,12 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
-#include "engine/ui/UiRect.h"
 #include "tests/game/content/ShippedGameplay.h"
 #include "tests/support/CheckoutAssets.h"
+#include "tests/support/PressAudit.h"
 
 namespace bw::game::test {
 namespace {
-
-constexpr int kFinger = 3;
 
 struct SceneOnScreen {
     std::string scene;  // under assets/scenes
@@ -37,7 +35,8 @@ std::vector<SceneOnScreen> ScenesWithAnInterface() {
         const std::string text{std::istreambuf_iterator<char>(in), {}};
         const std::string name = entry.path().filename().string();
         // The menu scene is left out: its navigator shows panels together with the promotion
-        // widgets, which opening one panel at a time here does not reproduce.
+        // widgets, which opening one panel at a time here does not reproduce; the menus' own
+        // press audit opens them through the navigator (tests/game/menus/MenuLayoutTest.cpp).
         if (text.find("\"UiButton\"") != std::string::npos && name != "menu.json") scenes.push_back(name);
     }
     std::sort(scenes.begin(), scenes.end());
@@ -50,27 +49,8 @@ std::vector<SceneOnScreen> ScenesWithAnInterface() {
 
 class ShippedScenePresses : public ShippedGameplay, public ::testing::WithParamInterface<SceneOnScreen> {
 protected:
-    /// Presses every button shown under `root` at its centre; each must be the one held.
     void PressEveryButtonUnder(SceneObject& root, const std::string& screen) {
-        for (UiButton* button : root.GetAllInChildren<UiButton>()) {
-            const Rect r = UiRect::ScreenRectOf(button->object());
-            const Vec2 screenSize = ui.ScreenSize();
-            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= screenSize.x &&
-                        r.y + r.height <= screenSize.y)
-                << "'" << button->object().name << "' on " << screen << " is not wholly on the screen: ("
-                << r.x << ", " << r.y << ") size " << r.width << "x" << r.height;
-            const Vec2 centre = r.Center();
-            script.TouchDown(kFinger, centre);
-            Frame();
-            const UiGraphic* hit = ui.HitTest(centre);
-            EXPECT_TRUE(button->IsHeld())
-                << "'" << button->object().name << "' on " << screen << " at (" << centre.x << ", "
-                << centre.y << ") did not take the press; it went to '"
-                << (hit ? hit->object().name : std::string("nothing")) << "'";
-            script.TouchCancel(kFinger);
-            Frame();
-            ++pressed;
-        }
+        pressed += bw::test::PressEveryButtonUnder(engine, script, root, screen);
     }
 
     int pressed = 0;

@@ -2,10 +2,12 @@
 // gameplay scene, pressed through the input layer at the buttons' places on the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/character/Animator.h"
 #include "engine/character/HumanoidMotor.h"
+#include "engine/character/OrbitLookRig.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UiButton.h"
 #include "engine/vehicle/VehicleController.h"
@@ -90,6 +92,56 @@ TEST_F(ShippedDrivers, ThePlayerStepsThroughTheLineSelectsAndTheDriverBoardsTheF
     EXPECT_FALSE(driver.ActiveSelf());
     EXPECT_TRUE(Game().gameplayPanelObj->ActiveInHierarchy()) << "the driving screen";
 }
+
+Vec3 Flat(Vec3 v) {
+    return {v.x, 0, v.z};
+}
+
+class ShippedWalkStart : public ShippedDrivers, public ::testing::WithParamInterface<GameMode> {
+protected:
+    /// The nearest car place to the chosen driver, on the ground.
+    float NearestCarMetres(const Vec3& from) {
+        float nearest = 1e9f;
+        for (const auto& place : Game().carSpawnPos)
+            nearest = std::min(nearest, Flat(place->Position() - from).Length());
+        return nearest;
+    }
+};
+
+// The line faces the selection camera with the cars beyond it: after SELECT the walk camera looks
+// past the driver at the cars, and pushing the stick up walks the driver toward them.
+TEST_P(ShippedWalkStart, TheChosenDriverSetsOffWithTheCarsAhead) {
+    Load(GetParam());
+    engine.RunFor(1.5);  // the first glide
+    Tap(Selection().charcterSelBtn);
+    ASSERT_TRUE(Selection().walkCam);
+    const Transform& camera = Selection().walkCam->transform();
+    const Vec3 ahead = Flat(camera.Forward()).Normalized();
+    ASSERT_EQ(Game().carSpawnPos.size(), 4u);
+    for (const auto& place : Game().carSpawnPos)
+        EXPECT_GT(Dot(Flat(place->Position() - camera.Position()), ahead), 0)
+            << "a car behind the walk camera at " << place->Position().x;
+
+    const Transform& driver = Selection().Driver()->transform();
+    const float before = NearestCarMetres(driver.Position());
+    constexpr Vec2 kStick{220, 220};  // pixels, in the stick's half of the screen
+    script.TouchDown(1, kStick);
+    engine.RunFrame(Clock::kHeadlessFrameSeconds);
+    script.TouchMove(1, {kStick.x, kStick.y + 120});
+    engine.RunFor(1.0);
+    script.TouchUp(1, {kStick.x, kStick.y + 120});
+    EXPECT_LT(NearestCarMetres(driver.Position()), before - 0.5f) << "the stick up walks toward the cars";
+}
+
+std::string ModeName(GameMode mode) {
+    constexpr const char* kNames[] = {"SimpleStunts", "GtStunts", "Race", "Parking"};
+    return kNames[int(mode)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ShippedWalkStart,
+                         ::testing::Values(GameMode::SimpleStuntMode, GameMode::GTStuntMode,
+                                           GameMode::multiplayer, GameMode::Parking),
+                         [](const auto& info) { return ModeName(info.param); });
 
 }  // namespace
 }  // namespace bw::game::test
