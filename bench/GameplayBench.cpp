@@ -175,16 +175,16 @@ void GameplayFrameSixCars(benchmark::State& state) {
     if (!player) return;
     GameManager& game = *GameManager::instance;
     AiWaypointPath* path = LevelRoute(game);
-    if (!game.carsContainer || game.carsContainer->carsList.empty()) {
+    if (!game.carsContainer || game.carsContainer->Count() == 0) {
         state.SkipWithError("the car list is empty");
         return;
     }
     std::vector<AiDriver*> drivers{player};
     const Transform& start = game.carControl->transform();
-    const auto& cars = game.carsContainer->carsList;
+    CarsContainer& cars = *game.carsContainer;
     for (std::size_t i = 0; i < std::size(grid); ++i) {
         const Vec3 at = start.Position() + start.Rotation() * grid[i];
-        const std::shared_ptr<Template>& car = cars[i % cars.size()];
+        const std::shared_ptr<Template> car = cars.Car(engine->assets(), int(i) % cars.Count());
         SceneObject* copy = car ? engine->Instantiate(*car, at, start.Rotation()) : nullptr;
         VehicleController* controller = copy ? copy->Get<VehicleController>() : nullptr;
         if (!controller) {

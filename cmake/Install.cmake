@@ -18,9 +18,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Breakwater developers <breakwater@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The linked runtime libraries are read off the program by dpkg-shlibdeps; libepoxy opens the GL
-# and EGL loaders itself, so those are named here, and Mesa's drivers and xdg-open (web and store
-# addresses) are recommended.
+# and EGL loaders itself, and the game opens SDL, OpenAL and libcurl when a window, the speakers or
+# an HTTP exchange first needs them (engine/platform/SharedLibrary.h), so those are named here, and
+# Mesa's drivers and xdg-open (web and store addresses) are recommended.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1, libsdl2-2.0-0, libopenal1, libcurl4")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri, libegl-mesa0, xdg-utils")
 include(CPack)

@@ -1,11 +1,10 @@
 #include "engine/audio/AudioClip.h"
 
 #include <cassert>
-#include <fstream>
-#include <iterator>
 
 #include "engine/audio/OggDecoder.h"
 #include "engine/audio/WavDecoder.h"
+#include "engine/core/AssetStore.h"
 
 namespace bw {
 
@@ -17,13 +16,8 @@ AudioClip::AudioClip(PcmSamples pcm) : pcm_(std::move(pcm)) {
 
 std::shared_ptr<AudioClip> AudioClip::LoadAsset(AssetStore&, const std::filesystem::path& file,
                                                 std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + file.string();
-        return nullptr;
-    }
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>()};
+    std::vector<unsigned char> bytes;
+    if (!AssetStore::ReadBytes(file, bytes, error)) return nullptr;
     return Decode(bytes, error);
 }
 

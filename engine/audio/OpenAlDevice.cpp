@@ -7,44 +7,47 @@
 namespace bw {
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::Open(std::string& error) {
-    ALCdevice* device = alcOpenDevice(nullptr);
+    const OpenAlFunctions* al = OpenAlFunctions::Load(error);
+    if (!al) return nullptr;
+    ALCdevice* device = al->alcOpenDevice(nullptr);
     if (!device) {
         error = "no audio output device could be opened";
         return nullptr;
     }
-    ALCcontext* context = alcCreateContext(device, nullptr);
-    if (!context || !alcMakeContextCurrent(context)) {
-        if (context) alcDestroyContext(context);
-        alcCloseDevice(device);
+    ALCcontext* context = al->alcCreateContext(device, nullptr);
+    if (!context || !al->alcMakeContextCurrent(context)) {
+        if (context) al->alcDestroyContext(context);
+        al->alcCloseDevice(device);
         error = "the audio output device refused a mixing context";
         return nullptr;
     }
-    return std::unique_ptr<OpenAlDevice>(new OpenAlDevice(device, context));
+    return std::unique_ptr<OpenAlDevice>(new OpenAlDevice(*al, device, context));
 }
 
-OpenAlDevice::OpenAlDevice(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
-    const ALCchar* name = alcGetString(device_, ALC_DEVICE_SPECIFIER);
+OpenAlDevice::OpenAlDevice(const OpenAlFunctions& al, ALCdevice* device, ALCcontext* context)
+    : al_(al), device_(device), context_(context) {
+    const ALCchar* name = al_.alcGetString(device_, ALC_DEVICE_SPECIFIER);
     name_ = name ? name : "OpenAL output";
 }
 
 OpenAlDevice::~OpenAlDevice() {
-    for (auto& [id, voice] : voices_) alDeleteSources(1, &voice.source);
-    for (auto& [clip, entry] : buffers_) alDeleteBuffers(1, &entry.buffer);
-    alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context_);
-    alcCloseDevice(device_);
+    for (auto& [id, voice] : voices_) al_.alDeleteSources(1, &voice.source);
+    for (auto& [clip, entry] : buffers_) al_.alDeleteBuffers(1, &entry.buffer);
+    al_.alcMakeContextCurrent(nullptr);
+    al_.alcDestroyContext(context_);
+    al_.alcCloseDevice(device_);
 }
 
 AudioVoiceId OpenAlDevice::CreateVoice() {
-    alGetError();  // clears an earlier error, so the check below is about this call
+    al_.alGetError();  // clears an earlier error, so the check below is about this call
     ALuint source = 0;
-    alGenSources(1, &source);
-    if (alGetError() != AL_NO_ERROR) return kNoVoice;
+    al_.alGenSources(1, &source);
+    if (al_.alGetError() != AL_NO_ERROR) return kNoVoice;
     // 2D for now: at the listener, no distance fall-off. Group boosts may take it above 1.
-    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSource3f(source, AL_POSITION, 0, 0, 0);
-    alSourcef(source, AL_ROLLOFF_FACTOR, 0);
-    alSourcef(source, AL_MAX_GAIN, DecibelsToGain(kLoudestDecibels));
+    al_.alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    al_.alSource3f(source, AL_POSITION, 0, 0, 0);
+    al_.alSourcef(source, AL_ROLLOFF_FACTOR, 0);
+    al_.alSourcef(source, AL_MAX_GAIN, DecibelsToGain(kLoudestDecibels));
     const AudioVoiceId id = nextVoice_++;
     voices_.emplace(id, Voice{source, nullptr});
     return id;
@@ -53,8 +56,8 @@ AudioVoiceId OpenAlDevice::CreateVoice() {
 void OpenAlDevice::DestroyVoice(AudioVoiceId voice) {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return;
-    alSourceStop(it->second.source);
-    alDeleteSources(1, &it->second.source);
+    al_.alSourceStop(it->second.source);
+    al_.alDeleteSources(1, &it->second.source);
     voices_.erase(it);
 }
 
@@ -67,20 +70,20 @@ ALuint OpenAlDevice::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
     auto it = buffers_.find(clip.get());
     if (it != buffers_.end() && !it->second.clip.expired()) return it->second.buffer;
     if (it != buffers_.end()) {
-        alDeleteBuffers(1, &it->second.buffer);
+        al_.alDeleteBuffers(1, &it->second.buffer);
         buffers_.erase(it);
     }
-    alGetError();
+    al_.alGetError();
     ALuint buffer = 0;
-    alGenBuffers(1, &buffer);
+    al_.alGenBuffers(1, &buffer);
     const ALenum format = clip->Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
     const auto& samples = clip->Samples();
-    alBufferData(buffer, format, samples.data(), ALsizei(samples.size() * sizeof(samples[0])),
-                 clip->SampleRate());
-    if (ALenum problem = alGetError(); problem != AL_NO_ERROR) {
+    al_.alBufferData(buffer, format, samples.data(), ALsizei(samples.size() * sizeof(samples[0])),
+                     clip->SampleRate());
+    if (ALenum problem = al_.alGetError(); problem != AL_NO_ERROR) {
         Log::Error("audio: clip '" + clip->Path() + "' could not be handed to the output (OpenAL error " +
                    std::to_string(problem) + ")");
-        alDeleteBuffers(1, &buffer);
+        al_.alDeleteBuffers(1, &buffer);
         return 0;
     }
     buffers_.emplace(clip.get(), ClipBuffer{clip, buffer});
@@ -94,38 +97,38 @@ void OpenAlDevice::Play(AudioVoiceId voice, std::shared_ptr<const AudioClip> cli
     const ALuint buffer = BufferFor(clip);
     if (!buffer) return;
     Voice& v = it->second;
-    alSourceStop(v.source);
-    alSourcei(v.source, AL_BUFFER, ALint(buffer));
+    al_.alSourceStop(v.source);
+    al_.alSourcei(v.source, AL_BUFFER, ALint(buffer));
     v.clip = std::move(clip);
     Apply(voice, settings);
-    alSourcePlay(v.source);
+    al_.alSourcePlay(v.source);
 }
 
 void OpenAlDevice::Apply(AudioVoiceId voice, const VoiceSettings& settings) {
     if (ALuint source = SourceOf(voice)) {
-        alSourcef(source, AL_GAIN, settings.gain);
-        alSourcef(source, AL_PITCH, settings.pitch);
-        alSourcei(source, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
+        al_.alSourcef(source, AL_GAIN, settings.gain);
+        al_.alSourcef(source, AL_PITCH, settings.pitch);
+        al_.alSourcei(source, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
     }
 }
 
 void OpenAlDevice::Stop(AudioVoiceId voice) {
-    if (ALuint source = SourceOf(voice)) alSourceRewind(source);
+    if (ALuint source = SourceOf(voice)) al_.alSourceRewind(source);
 }
 
 void OpenAlDevice::Pause(AudioVoiceId voice) {
-    if (State(voice) == VoiceState::Playing) alSourcePause(SourceOf(voice));
+    if (State(voice) == VoiceState::Playing) al_.alSourcePause(SourceOf(voice));
 }
 
 void OpenAlDevice::Resume(AudioVoiceId voice) {
-    if (State(voice) == VoiceState::Paused) alSourcePlay(SourceOf(voice));
+    if (State(voice) == VoiceState::Paused) al_.alSourcePlay(SourceOf(voice));
 }
 
 VoiceState OpenAlDevice::State(AudioVoiceId voice) const {
     const ALuint source = SourceOf(voice);
     if (!source) return VoiceState::Stopped;
     ALint state = AL_STOPPED;
-    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    al_.alGetSourcei(source, AL_SOURCE_STATE, &state);
     if (state == AL_PLAYING) return VoiceState::Playing;
     if (state == AL_PAUSED) return VoiceState::Paused;
     return VoiceState::Stopped;
@@ -135,7 +138,7 @@ double OpenAlDevice::PositionSeconds(AudioVoiceId voice) const {
     const ALuint source = SourceOf(voice);
     if (!source || State(voice) == VoiceState::Stopped) return 0.0;
     ALfloat seconds = 0;
-    alGetSourcef(source, AL_SEC_OFFSET, &seconds);
+    al_.alGetSourcef(source, AL_SEC_OFFSET, &seconds);
     return seconds;
 }
 
@@ -147,7 +150,7 @@ void OpenAlDevice::DropBuffersOfGoneClips() {
     // A gone clip is attached to no voice, since voices hold their clip; so its buffer is free.
     for (auto it = buffers_.begin(); it != buffers_.end();) {
         if (it->second.clip.expired()) {
-            alDeleteBuffers(1, &it->second.buffer);
+            al_.alDeleteBuffers(1, &it->second.buffer);
             it = buffers_.erase(it);
         } else {
             ++it;

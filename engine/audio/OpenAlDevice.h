@@ -1,22 +1,21 @@
 #pragma once
 // Real sound through OpenAL Soft: one OpenAL source per voice, one buffer per clip (uploaded on
 // first play, freed once the clip is gone). Every voice is 2D: listener-relative at the origin.
-#include <AL/al.h>
-#include <AL/alc.h>
-
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/OpenAlFunctions.h"
 
 namespace bw {
 
 class OpenAlDevice final : public AudioDevice {
 public:
     /// Opens the default output; nullptr and the reason when there is none (no sound card or
-    /// sound server; ALSOFT_DRIVERS=null gives a silent output that still mixes).
+    /// sound server, or OpenAL cannot be loaded; ALSOFT_DRIVERS=null gives a silent output that
+    /// still mixes).
     static std::unique_ptr<OpenAlDevice> Open(std::string& error);
     ~OpenAlDevice() override;
     OpenAlDevice(const OpenAlDevice&) = delete;
@@ -42,7 +41,7 @@ public:
     void Advance(double realSeconds) override;
 
 private:
-    OpenAlDevice(ALCdevice* device, ALCcontext* context);
+    OpenAlDevice(const OpenAlFunctions& al, ALCdevice* device, ALCcontext* context);
 
     struct Voice {
         ALuint source = 0;
@@ -56,6 +55,7 @@ private:
     ALuint BufferFor(const std::shared_ptr<const AudioClip>& clip);
     void DropBuffersOfGoneClips();
 
+    const OpenAlFunctions& al_;
     ALCdevice* device_;
     ALCcontext* context_;
     std::string name_;

@@ -1,6 +1,7 @@
 #include "engine/core/AssetStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,24 +23,65 @@ std::filesystem::path AssetStore::Resolve(std::string_view relative, std::string
     return root_ / rel;
 }
 
+namespace {
+
+// Opens `file` for reading and checks it is a regular file of at most kMaxFileBytes; -1, with why in
+// `problem`, when it is not. Opened without waiting, so a pipe is refused rather than waited on.
+int OpenChecked(const std::filesystem::path& file, std::uintmax_t& bytes, std::string& problem) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);  // follows links
+    if (fd < 0) {
+        problem = errno == ENOENT
+                      ? "cannot be read: no such file"
+                      : "cannot be read: " + std::error_code(errno, std::generic_category()).message();
+        return -1;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        problem = "cannot be read: " + std::error_code(errno, std::generic_category()).message();
+    else if (S_ISDIR(status.st_mode))
+        problem = "cannot be read: it is a folder, not a file";
+    else if (!S_ISREG(status.st_mode))
+        problem = "cannot be read: not a regular file";
+    else if (std::uintmax_t(status.st_size) > AssetStore::kMaxFileBytes)
+        problem = "cannot be read: " + std::to_string(status.st_size) + " bytes, more than the " +
+                  std::to_string(AssetStore::kMaxFileBytes) + " an asset may have";
+    if (!problem.empty()) {
+        ::close(fd);
+        return -1;
+    }
+    bytes = std::uintmax_t(status.st_size);
+    return fd;
+}
+
+}  // namespace
+
 std::string AssetStore::FileProblem(const std::filesystem::path& file) {
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(file, ec);  // follows links
-    if (status.type() == std::filesystem::file_type::not_found) return "cannot be read: no such file";
-    if (ec) return "cannot be read: " + ec.message();
-    if (status.type() == std::filesystem::file_type::directory)
-        return "cannot be read: it is a folder, not a file";
-    if (status.type() != std::filesystem::file_type::regular) return "cannot be read: not a regular file";
-    const std::uintmax_t bytes = std::filesystem::file_size(file, ec);
-    if (ec) return "cannot be read: " + ec.message();
-    if (bytes > kMaxFileBytes)
-        return "cannot be read: " + std::to_string(bytes) + " bytes, more than the " +
-               std::to_string(kMaxFileBytes) + " an asset may have";
-    // Opened once here so that a file without read permission is named as such, not as a bad format.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return "cannot be read: " + std::error_code(errno, std::generic_category()).message();
+    std::uintmax_t bytes = 0;
+    std::string problem;
+    if (const int fd = OpenChecked(file, bytes, problem); fd >= 0) ::close(fd);
+    return problem;
+}
+
+bool AssetStore::ReadBytes(const std::filesystem::path& file, std::vector<unsigned char>& bytes,
+                           std::string& error) {
+    std::uintmax_t size = 0;
+    const int fd = OpenChecked(file, size, error);
+    if (fd < 0) return false;
+    bytes.resize(size);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {  // an error, or the file shrank while being read
+            error = got < 0 ? "cannot be read: " + std::error_code(errno, std::generic_category()).message()
+                            : "cannot be read: it changed while being read";
+            ::close(fd);
+            return false;
+        }
+        done += std::size_t(got);
+    }
     ::close(fd);
-    return {};
+    return true;
 }
 
 int AssetStore::UnloadUnused() {

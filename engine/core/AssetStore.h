@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/Asset.h"
 
@@ -25,6 +26,10 @@ public:
     /// Why `file` cannot be read as an asset or document (absent, a folder, a special file, unreadable,
     /// larger than kMaxFileBytes); empty when it can.
     static std::string FileProblem(const std::filesystem::path& file);
+    /// The whole of `file` in one read, after the checks of FileProblem; false, with the same kind
+    /// of reason in `error`, when it cannot be read.
+    static bool ReadBytes(const std::filesystem::path& file, std::vector<unsigned char>& bytes,
+                          std::string& error);
 
     /// Loads (or finds already loaded) the asset at `relative`; nullptr and an error text on failure.
     template <class A>

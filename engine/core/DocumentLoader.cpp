@@ -1,9 +1,7 @@
 #include "engine/core/DocumentLoader.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -35,23 +33,8 @@ bool ParseText(std::string_view text, nlohmann::json& out, std::string& error) {
     return true;
 }
 
-bool ReadFile(const std::filesystem::path& file, std::string& text, std::string& error) {
-    error = AssetStore::FileProblem(file);
-    if (!error.empty()) return false;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot be read";
-        return false;
-    }
-    try {  // the stream library throws on a read error (EIO) rather than failing the stream
-        std::stringstream buffer;
-        buffer << in.rdbuf();
-        text = buffer.str();
-    } catch (const std::exception& e) {
-        error = std::string("cannot be read: ") + e.what();
-        return false;
-    }
-    return true;
+std::string_view AsText(const std::vector<unsigned char>& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 }  // namespace
@@ -117,10 +100,10 @@ std::shared_ptr<Template> Template::FromText(std::string_view text, std::string 
 
 std::shared_ptr<Template> Template::LoadAsset(AssetStore&, const std::filesystem::path& file,
                                               std::string& error) {
-    std::string text;
-    if (!ReadFile(file, text, error)) return nullptr;
+    std::vector<unsigned char> text;
+    if (!AssetStore::ReadBytes(file, text, error)) return nullptr;
     std::string problem;
-    auto t = FromText(text, file.string(), problem);
+    auto t = FromText(AsText(text), file.string(), problem);
     if (!t) error = problem;
     return t;
 }
@@ -355,9 +338,10 @@ bool DocumentLoader::BuildScene(Engine& engine, const nlohmann::json& document, 
 
 bool DocumentLoader::BuildSceneFile(Engine& engine, const std::filesystem::path& file, Scene& into,
                                     std::string& error) {
-    std::string text, problem;
+    std::vector<unsigned char> text;
+    std::string problem;
     nlohmann::json doc;
-    if (!ReadFile(file, text, problem) || !ParseText(text, doc, problem)) {
+    if (!AssetStore::ReadBytes(file, text, problem) || !ParseText(AsText(text), doc, problem)) {
         error = file.string() + ": " + problem;
         return false;
     }

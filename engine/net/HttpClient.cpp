@@ -1,11 +1,11 @@
 #include "engine/net/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <mutex>
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/net/CurlFunctions.h"
 
 namespace bw {
 namespace {
@@ -32,29 +32,33 @@ int KeepGoing(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<Transfer*>(user)->cancelled() ? 1 : 0;
 }
 
-std::string FormBody(CURL* curl, const HttpRequest& request) {
+std::string FormBody(const CurlFunctions& curl, CURL* exchange, const HttpRequest& request) {
     std::string body;
     for (const auto& [name, value] : request.form) {
-        char* n = curl_easy_escape(curl, name.data(), int(name.size()));
-        char* v = curl_easy_escape(curl, value.data(), int(value.size()));
+        char* n = curl.curl_easy_escape(exchange, name.data(), int(name.size()));
+        char* v = curl.curl_easy_escape(exchange, value.data(), int(value.size()));
         if (!body.empty()) body += '&';
         body += std::string(n ? n : "") + "=" + (v ? v : "");
-        curl_free(n);
-        curl_free(v);
+        curl.curl_free(n);
+        curl.curl_free(v);
     }
     return body;
 }
 
-void InitialiseLibraryOnce() {
+// libcurl, loaded and set up once for the process; nullptr, with why in `error`, when it cannot be.
+const CurlFunctions* Curl(std::string& error) {
+    const CurlFunctions* curl = CurlFunctions::Load(error);
     static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    if (curl) std::call_once(once, [curl] { curl->curl_global_init(CURL_GLOBAL_DEFAULT); });
+    return curl;
 }
 
 }  // namespace
 
 HttpClient::HttpClient(Engine& engine)
     : engine_(engine), stopping_(std::make_shared<std::atomic<bool>>(false)) {
-    InitialiseLibraryOnce();
+    std::string error;
+    if (!Curl(error)) Log::Warning("HTTP: " + error + "; every exchange will fail");
 }
 
 HttpClient::~HttpClient() {
@@ -80,8 +84,16 @@ std::shared_ptr<HttpCall> HttpClient::Send(HttpRequest request) {
 
 HttpResponse HttpClient::Perform(const HttpRequest& request, const std::function<bool()>& cancelled) {
     HttpResponse response;
-    CURL* curl = cancelled() ? nullptr : curl_easy_init();
-    if (!curl) {
+    std::string error;
+    const CurlFunctions* library = Curl(error);
+    if (!library) {
+        response.transferFailed = true;
+        response.error = "The HTTP library is missing: " + error;
+        return response;
+    }
+    const CurlFunctions& curl = *library;
+    CURL* exchange = cancelled() ? nullptr : curl.curl_easy_init();
+    if (!exchange) {
         response.transferFailed = true;
         response.error = cancelled() ? "The transfer was cancelled." : "Could not start a transfer.";
         return response;
@@ -89,29 +101,29 @@ HttpResponse HttpClient::Perform(const HttpRequest& request, const std::function
     Transfer transfer{request, cancelled, {}, false};
     const auto milliseconds = [](double seconds) { return long(seconds * 1000); };
     char errorText[CURL_ERROR_SIZE] = "";
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, request.limits.maxRedirects);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(request.limits.connectSeconds));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, milliseconds(request.limits.totalSeconds));
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.limits.maxBodyBytes));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // timeouts without signals: we are on a thread
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, KeepGoing);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-    const std::string form = FormBody(curl, request);
+    curl.curl_easy_setopt(exchange, CURLOPT_URL, request.url.c_str());
+    curl.curl_easy_setopt(exchange, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.curl_easy_setopt(exchange, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.curl_easy_setopt(exchange, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.curl_easy_setopt(exchange, CURLOPT_MAXREDIRS, request.limits.maxRedirects);
+    curl.curl_easy_setopt(exchange, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(request.limits.connectSeconds));
+    curl.curl_easy_setopt(exchange, CURLOPT_TIMEOUT_MS, milliseconds(request.limits.totalSeconds));
+    curl.curl_easy_setopt(exchange, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.limits.maxBodyBytes));
+    curl.curl_easy_setopt(exchange, CURLOPT_NOSIGNAL, 1L);  // timeouts without signals: we are on a thread
+    curl.curl_easy_setopt(exchange, CURLOPT_WRITEFUNCTION, AppendBody);
+    curl.curl_easy_setopt(exchange, CURLOPT_WRITEDATA, &transfer);
+    curl.curl_easy_setopt(exchange, CURLOPT_NOPROGRESS, 0L);
+    curl.curl_easy_setopt(exchange, CURLOPT_XFERINFOFUNCTION, KeepGoing);
+    curl.curl_easy_setopt(exchange, CURLOPT_XFERINFODATA, &transfer);
+    curl.curl_easy_setopt(exchange, CURLOPT_ERRORBUFFER, errorText);
+    const std::string form = FormBody(curl, exchange, request);
     if (request.method == HttpRequest::Method::PostForm) {
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(form.size()));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, form.c_str());
+        curl.curl_easy_setopt(exchange, CURLOPT_POSTFIELDSIZE, long(form.size()));
+        curl.curl_easy_setopt(exchange, CURLOPT_POSTFIELDS, form.c_str());
     }
-    const CURLcode code = curl_easy_perform(curl);
+    const CURLcode code = curl.curl_easy_perform(exchange);
     if (code == CURLE_OK) {
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+        curl.curl_easy_getinfo(exchange, CURLINFO_RESPONSE_CODE, &response.status);
         response.body = std::move(transfer.body);
     } else {
         response.transferFailed = true;
@@ -121,9 +133,9 @@ HttpResponse HttpClient::Perform(const HttpRequest& request, const std::function
         else if (cancelled())
             response.error = "The transfer was cancelled.";
         else
-            response.error = errorText[0] ? errorText : curl_easy_strerror(code);
+            response.error = errorText[0] ? errorText : curl.curl_easy_strerror(code);
     }
-    curl_easy_cleanup(curl);
+    curl.curl_easy_cleanup(exchange);
     return response;
 }
 

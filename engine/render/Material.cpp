@@ -1,6 +1,5 @@
 #include "engine/render/Material.h"
 
-#include <fstream>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -46,10 +45,11 @@ const std::map<std::string, FieldReader, std::less<>>& Fields() {
 
 std::shared_ptr<Material> Material::LoadAsset(AssetStore& store, const std::filesystem::path& file,
                                               std::string& error) {
-    std::ifstream in(file);
-    const Json document = in ? Json::parse(in, nullptr, false) : Json();
+    std::vector<unsigned char> text;
+    if (!AssetStore::ReadBytes(file, text, error)) return nullptr;
+    const Json document = Json::parse(text.begin(), text.end(), nullptr, false);
     if (!document.is_object()) {
-        error = in ? "not a JSON object" : "cannot open the file";
+        error = "not a JSON object";
         return nullptr;
     }
     auto material = std::make_shared<Material>();

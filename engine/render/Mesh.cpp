@@ -1,8 +1,8 @@
 #include "engine/render/Mesh.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/render/MeshDocument.h"
 
@@ -34,12 +34,9 @@ void Mesh::SetGeometry(std::vector<MeshVertex> vertices, std::vector<std::uint32
 }
 
 std::shared_ptr<Mesh> Mesh::LoadAsset(AssetStore&, const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot open the file";
-        return nullptr;
-    }
-    const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    std::vector<unsigned char> text;
+    if (!AssetStore::ReadBytes(file, text, error)) return nullptr;
+    const nlohmann::json document = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (document.is_discarded()) {
         error = "not valid JSON";
         return nullptr;

@@ -1,9 +1,12 @@
 #pragma once
-// A texture asset: its pixels in memory (always, so headless runs and tests can read them) and,
-// once a renderer has drawn it, a handle on the GPU copy that the renderer owns.
+// A texture asset: its pixels in memory (so headless runs and tests can read them) and, once a
+// renderer has drawn it, a handle on the GPU copy that the renderer owns. A texture read from a file
+// keeps the file's bytes and decodes them on first use, so a run that never draws it (headless)
+// never pays for the decoding.
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Asset.h"
 #include "engine/render/Image.h"
@@ -14,24 +17,30 @@ class AssetStore;
 
 class Texture : public Asset {
 public:
-    explicit Texture(Image pixels) : pixels_(std::move(pixels)) {}
+    explicit Texture(Image pixels)
+        : pixels_(std::move(pixels)), width_(pixels_.width), height_(pixels_.height) {}
 
-    const Image& Pixels() const { return pixels_; }
-    int Width() const { return pixels_.width; }
-    int Height() const { return pixels_.height; }
+    /// Decoded on the first call for a file's texture; empty (logged) when the file's image data is
+    /// damaged past its header, which draws as untextured.
+    const Image& Pixels() const;
+    /// From the file's header for a texture not decoded yet.
+    int Width() const { return width_; }
+    int Height() const { return height_; }
     /// Rises whenever the pixels change, so a renderer knows to upload them again.
     unsigned Revision() const { return revision_; }
-    void SetPixels(Image pixels) {
-        pixels_ = std::move(pixels);
-        ++revision_;
-    }
+    void SetPixels(Image pixels);
 
-    /// PNG or JPEG files, through stb_image.
+    /// PNG or JPEG files, through stb_image; the header is checked here, the pixels decoded on first use.
     static std::shared_ptr<Texture> LoadAsset(AssetStore& store, const std::filesystem::path& file,
                                               std::string& error);
 
 private:
-    Image pixels_;
+    Texture(std::vector<unsigned char> encoded, int width, int height)
+        : encoded_(std::move(encoded)), width_(width), height_(height) {}
+
+    mutable Image pixels_;
+    mutable std::vector<unsigned char> encoded_;  // the file's bytes, until Pixels decodes them
+    int width_ = 0, height_ = 0;
     unsigned revision_ = 0;
 };
 

@@ -1,9 +1,8 @@
 #include "engine/ui/Font.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
+#include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
 
 namespace bw {
@@ -26,12 +25,9 @@ std::shared_ptr<Font> Font::FromBytes(std::vector<unsigned char> fileBytes, std:
 }
 
 std::shared_ptr<Font> Font::LoadAsset(AssetStore&, const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot open the font file";
-        return nullptr;
-    }
-    return FromBytes({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}, error);
+    std::vector<unsigned char> bytes;
+    if (!AssetStore::ReadBytes(file, bytes, error)) return nullptr;
+    return FromBytes(std::move(bytes), error);
 }
 
 }  // namespace bw

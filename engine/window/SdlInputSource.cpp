@@ -1,10 +1,9 @@
 #include "engine/window/SdlInputSource.h"
 
-#include <SDL.h>
-
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/window/SdlFunctions.h"
 #include "engine/window/SdlKeys.h"
 #include "engine/window/Window.h"
 
@@ -64,23 +63,29 @@ std::optional<PadAxis> PadAxisFrom(Uint8 sdlAxis) {
 
 SdlInputSource::SdlInputSource(Window* window, std::function<void()> onQuit, PixelSize screenWithoutWindow)
     : window_(window), onQuit_(std::move(onQuit)), screenWithoutWindow_(screenWithoutWindow) {
+    std::string error;
+    sdl_ = SdlFunctions::Load(error);
+    if (!sdl_) {
+        Log::Warning("Input: no window devices: " + error);
+        return;
+    }
     // A real finger must not also arrive as mouse finger 0, and the mouse is already finger 0.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    controllersReady_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-    if (!controllersReady_) Log::Warning(std::string("Input: no game controllers: ") + SDL_GetError());
-    if (window_) SDL_StartTextInput();
+    sdl_->SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    sdl_->SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    controllersReady_ = sdl_->SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!controllersReady_) Log::Warning(std::string("Input: no game controllers: ") + sdl_->SDL_GetError());
+    if (window_) sdl_->SDL_StartTextInput();
 }
 
 SdlInputSource::~SdlInputSource() {
     for (const auto& [id, controller] : controllers_)
-        SDL_GameControllerClose(static_cast<SDL_GameController*>(controller));
-    if (controllersReady_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        sdl_->SDL_GameControllerClose(static_cast<SDL_GameController*>(controller));
+    if (controllersReady_) sdl_->SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void SdlInputSource::PollEvents(std::vector<InputEvent>& events) {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (sdl_ && sdl_->SDL_PollEvent(&event)) {
         if (window_ && window_->HandleEvent(event)) continue;
         Translate(event, events);
     }
@@ -199,15 +204,16 @@ void SdlInputSource::LoseFocus(std::vector<InputEvent>& events) {
 
 void SdlInputSource::OpenController(int deviceIndex) {
     if (!controllersReady_) return;
-    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    SDL_GameController* controller = sdl_->SDL_GameControllerOpen(deviceIndex);
     if (!controller) {
-        Log::Warning(std::string("Input: a game controller could not be opened: ") + SDL_GetError());
+        Log::Warning(std::string("Input: a game controller could not be opened: ") + sdl_->SDL_GetError());
         return;
     }
-    const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
-    if (controllers_.count(id)) return SDL_GameControllerClose(controller);  // already open: SDL counts opens
+    const int id = sdl_->SDL_JoystickInstanceID(sdl_->SDL_GameControllerGetJoystick(controller));
+    if (controllers_.count(id))
+        return sdl_->SDL_GameControllerClose(controller);  // already open: SDL counts opens
     controllers_[id] = controller;
-    const char* name = SDL_GameControllerName(controller);
+    const char* name = sdl_->SDL_GameControllerName(controller);
     Log::Info(std::string("Input: game controller '") + (name ? name : "unnamed") + "' connected");
 }
 
@@ -215,7 +221,7 @@ void SdlInputSource::CloseController(int instanceId, std::vector<InputEvent>& ev
     pads_.Remove(instanceId, events);
     auto it = controllers_.find(instanceId);
     if (it == controllers_.end()) return;
-    SDL_GameControllerClose(static_cast<SDL_GameController*>(it->second));
+    sdl_->SDL_GameControllerClose(static_cast<SDL_GameController*>(it->second));
     controllers_.erase(it);
 }
 

@@ -20,6 +20,7 @@ union SDL_Event;
 
 namespace bw {
 
+struct SdlFunctions;
 class Window;
 
 class SdlInputSource final : public InputSource {
@@ -43,6 +44,7 @@ private:
     void OpenController(int deviceIndex);
     void CloseController(int instanceId, std::vector<InputEvent>& events);
 
+    const SdlFunctions* sdl_ = nullptr;  // null when SDL cannot be loaded: no events then
     Window* window_;
     std::function<void()> onQuit_;
     PixelSize screenWithoutWindow_;

@@ -1,10 +1,9 @@
 #include "engine/window/Window.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/window/SdlFunctions.h"
 
 namespace bw {
 namespace {
@@ -20,35 +19,37 @@ bool NoDisplay() {
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string& error) {
-    if (NoDisplay()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("no video: ") + SDL_GetError();
+    const SdlFunctions* sdl = SdlFunctions::Load(error);
+    if (!sdl) return nullptr;
+    if (NoDisplay()) sdl->SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (sdl->SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no video: ") + sdl->SDL_GetError();
         return nullptr;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);  // the scene is drawn straight into the window
+    sdl->SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    sdl->SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    sdl->SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    sdl->SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    sdl->SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);  // the scene is drawn straight into the window
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (!settings.visible) flags |= SDL_WINDOW_HIDDEN;
     SDL_Window* window =
-        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         settings.size.width, settings.size.height, flags);
+        sdl->SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              settings.size.width, settings.size.height, flags);
     if (!window) {
-        error = std::string("no window: ") + SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = std::string("no window: ") + sdl->SDL_GetError();
+        sdl->SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_GLContext context = SDL_GL_CreateContext(window);
+    SDL_GLContext context = sdl->SDL_GL_CreateContext(window);
     if (!context) {
-        error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = std::string("no OpenGL 3.3 core context: ") + sdl->SDL_GetError();
+        sdl->SDL_DestroyWindow(window);
+        sdl->SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    std::unique_ptr<Window> opened(new Window(window, context));
+    std::unique_ptr<Window> opened(new Window(*sdl, window, context));
     opened->SetVSyncCount(settings.vSyncCount);
     opened->applied_ = {settings.size, settings.fullScreen, settings.vSyncCount};
     Log::Info("window open on the '" + opened->VideoDriver() + "' video driver");
@@ -56,44 +57,44 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
 }
 
 Window::~Window() {
-    SDL_GL_DeleteContext(context_);
-    SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    sdl_.SDL_GL_DeleteContext(context_);
+    sdl_.SDL_DestroyWindow(window_);
+    sdl_.SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 PixelSize Window::DrawableSize() const {
     int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
+    sdl_.SDL_GL_GetDrawableSize(window_, &w, &h);
     return {w, h};
 }
 
 PixelSize Window::SizeInPoints() const {
     int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
+    sdl_.SDL_GetWindowSize(window_, &w, &h);
     return {w, h};
 }
 
 void Window::Present() {
-    SDL_GL_SwapWindow(window_);
+    sdl_.SDL_GL_SwapWindow(window_);
 }
 
 std::string Window::VideoDriver() const {
-    const char* name = SDL_GetCurrentVideoDriver();
+    const char* name = sdl_.SDL_GetCurrentVideoDriver();
     return name ? name : "";
 }
 
 bool Window::IsFullScreen() const {
-    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    return (sdl_.SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void Window::SetFullScreen(bool fullScreen) {
     if (fullScreen == IsFullScreen()) return;
     if (fullScreen) CoverDisplay();
-    if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-        Log::Warning(std::string("Window: full screen could not be changed: ") + SDL_GetError());
+    if (sdl_.SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning(std::string("Window: full screen could not be changed: ") + sdl_.SDL_GetError());
     if (!fullScreen && windowedBounds_.w > 0) {
-        SDL_SetWindowSize(window_, windowedBounds_.w, windowedBounds_.h);
-        SDL_SetWindowPosition(window_, windowedBounds_.x, windowedBounds_.y);
+        sdl_.SDL_SetWindowSize(window_, windowedBounds_.w, windowedBounds_.h);
+        sdl_.SDL_SetWindowPosition(window_, windowedBounds_.x, windowedBounds_.y);
     }
 }
 
@@ -101,12 +102,12 @@ void Window::SetFullScreen(bool fullScreen) {
 // and place while SDL reports the display's size, and the picture, drawn for the display, would be
 // cut. So the window first covers the display itself; a window manager then makes it full screen.
 void Window::CoverDisplay() {
-    SDL_GetWindowPosition(window_, &windowedBounds_.x, &windowedBounds_.y);
-    SDL_GetWindowSize(window_, &windowedBounds_.w, &windowedBounds_.h);
+    sdl_.SDL_GetWindowPosition(window_, &windowedBounds_.x, &windowedBounds_.y);
+    sdl_.SDL_GetWindowSize(window_, &windowedBounds_.w, &windowedBounds_.h);
     SDL_Rect display;
-    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) != 0) return;
-    SDL_SetWindowPosition(window_, display.x, display.y);
-    SDL_SetWindowSize(window_, display.w, display.h);
+    if (sdl_.SDL_GetDisplayBounds(sdl_.SDL_GetWindowDisplayIndex(window_), &display) != 0) return;
+    sdl_.SDL_SetWindowPosition(window_, display.x, display.y);
+    sdl_.SDL_SetWindowSize(window_, display.w, display.h);
 }
 
 void Window::ToggleFullScreen() {
@@ -116,17 +117,17 @@ void Window::ToggleFullScreen() {
 }
 
 void Window::SetSize(ScreenResolution points) {
-    if (!IsFullScreen()) SDL_SetWindowSize(window_, points.width, points.height);
+    if (!IsFullScreen()) sdl_.SDL_SetWindowSize(window_, points.width, points.height);
 }
 
 void Window::SetVSyncCount(int blanksPerFrame) {
-    if (SDL_GL_SetSwapInterval(blanksPerFrame) == 0) return;
-    if (blanksPerFrame > 1 && SDL_GL_SetSwapInterval(1) == 0) {
+    if (sdl_.SDL_GL_SetSwapInterval(blanksPerFrame) == 0) return;
+    if (blanksPerFrame > 1 && sdl_.SDL_GL_SetSwapInterval(1) == 0) {
         Log::Info("Window: the driver waits for one blank at most; vertical sync " +
                   std::to_string(blanksPerFrame) + " runs as 1");
         return;
     }
-    Log::Info(std::string("Window: vertical sync cannot be changed here: ") + SDL_GetError());
+    Log::Info(std::string("Window: vertical sync cannot be changed here: ") + sdl_.SDL_GetError());
 }
 
 void Window::Follow(AppServices& services) {

@@ -13,6 +13,8 @@ struct SDL_Window;
 
 namespace bw {
 
+struct SdlFunctions;
+
 struct WindowSettings {
     std::string title = "Breakwater";
     ScreenResolution size;  // points; in full screen the desktop's own resolution is used
@@ -25,7 +27,7 @@ class Window final : public GlSurface {
 public:
     /// Opens the window and makes its context current. With no display to open (neither DISPLAY
     /// nor WAYLAND_DISPLAY set, and no SDL_VIDEODRIVER chosen) it uses SDL's offscreen driver.
-    /// Null, with the reason in `error`, when it cannot.
+    /// Null, with the reason in `error`, when it cannot (also when SDL cannot be loaded).
     static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string& error);
     ~Window() override;
     Window(const Window&) = delete;
@@ -55,7 +57,8 @@ public:
     std::string VideoDriver() const;
 
 private:
-    Window(SDL_Window* window, void* context) : window_(window), context_(context) {}
+    Window(const SdlFunctions& sdl, SDL_Window* window, void* context)
+        : sdl_(sdl), window_(window), context_(context) {}
 
     struct FollowedSettings {
         ScreenResolution resolution;
@@ -67,6 +70,7 @@ private:
     };
     void CoverDisplay();
 
+    const SdlFunctions& sdl_;
     SDL_Window* window_;
     void* context_;          // SDL_GLContext
     Bounds windowedBounds_;  // where the window was before it went full screen

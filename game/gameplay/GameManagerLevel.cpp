@@ -96,14 +96,14 @@ void GameManager::SpawnCars() {
             continue;
         }
         const int id = ids[slot];
-        if (!carsContainer || id < 0 || id >= int(carsContainer->carsList.size()) ||
-            !carsContainer->carsList[id]) {
+        const std::shared_ptr<Template> carTemplate =
+            carsContainer ? carsContainer->Car(engine().assets(), id) : nullptr;
+        if (!carTemplate) {
             Log::Error("car id " + std::to_string(id) + " is not in the car list; spawn point " +
                        std::to_string(slot + 1) + " stays empty");
             continue;
         }
-        SceneObject* car =
-            engine().Instantiate(*carsContainer->carsList[id], area->spawnPos->Position(), Quat());
+        SceneObject* car = engine().Instantiate(*carTemplate, area->spawnPos->Position(), Quat());
         VehicleController* controller = car ? car->Get<VehicleController>() : nullptr;
         if (!controller) {
             Log::Error("car " + std::to_string(id) + " has no VehicleController");

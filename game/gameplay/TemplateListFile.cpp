@@ -1,6 +1,5 @@
 #include "game/gameplay/TemplateListFile.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/AssetStore.h"
@@ -19,10 +18,11 @@ void LogEmptySlot(const std::filesystem::path& list, size_t slot, const std::str
 
 bool ReadTemplatePaths(const std::filesystem::path& file, std::string_view key, std::vector<std::string>& out,
                        std::string& error) {
-    std::ifstream in(file);
-    const nlohmann::json document = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    std::vector<unsigned char> text;
+    if (!AssetStore::ReadBytes(file, text, error)) return false;
+    const nlohmann::json document = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (!document.is_object()) {
-        error = in ? "not a JSON object" : "cannot open the file";
+        error = "not a JSON object";
         return false;
     }
     auto list = document.find(key);
@@ -45,16 +45,6 @@ std::shared_ptr<Template> LoadListedTemplate(AssetStore& store, const std::files
     std::shared_ptr<Template> loaded = store.Load<Template>(path, &problem);
     if (!loaded) LogEmptySlot(list, slot, problem);
     return loaded;
-}
-
-bool ReadTemplateList(AssetStore& store, const std::filesystem::path& file, std::string_view key,
-                      std::vector<std::shared_ptr<Template>>& out, std::string& error) {
-    std::vector<std::string> paths;
-    if (!ReadTemplatePaths(file, key, paths, error)) return false;
-    out.clear();
-    for (size_t slot = 0; slot < paths.size(); ++slot)
-        out.push_back(LoadListedTemplate(store, file, slot, paths[slot]));
-    return true;
 }
 
 }  // namespace bw::game

@@ -24,8 +24,4 @@ bool ReadTemplatePaths(const std::filesystem::path& file, std::string_view key, 
 std::shared_ptr<Template> LoadListedTemplate(AssetStore& store, const std::filesystem::path& list,
                                              size_t slot, const std::string& path);
 
-/// Reads the list under `key` and loads every template of it at once.
-bool ReadTemplateList(AssetStore& store, const std::filesystem::path& file, std::string_view key,
-                      std::vector<std::shared_ptr<Template>>& out, std::string& error);
-
 }  // namespace bw::game

@@ -6,6 +6,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static bw::AssetStore store(bw::fuzz::ScratchFolder());
     std::string error;
-    bw::Texture::LoadAsset(store, bw::fuzz::WriteInput(data, size, "image.png"), error);
+    auto texture = bw::Texture::LoadAsset(store, bw::fuzz::WriteInput(data, size, "image.png"), error);
+    if (texture) texture->Pixels();  // decoded on first use
     return 0;
 }

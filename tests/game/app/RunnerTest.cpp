@@ -94,6 +94,17 @@ TEST_F(RunnerTest, StartsTheGameplaySceneOnTheStoredLevelWithTheLaunchsLongLived
     EXPECT_NE(ReadFile(dataDir / "analytics/engine.jsonl").find("\"lvl_start_3\""), std::string::npos);
 }
 
+// Those libraries (and the display, sound-server and TLS libraries they pull in) were a third of a
+// headless run's start-up; they are opened only when a window, the speakers or an HTTP exchange needs them.
+TEST_F(RunnerTest, AHeadlessRunLoadsNeitherTheWindowNorTheSpeakersNorTheHttpLibrary) {
+    commandLine.sceneIndex = 2;
+    commandLine.frames = 2;
+    ASSERT_EQ(Runner(commandLine).Run(), 0);
+    const std::string maps = ReadFile("/proc/self/maps");
+    for (const char* library : {"libSDL2", "libopenal", "libcurl"})
+        EXPECT_EQ(maps.find(library), std::string::npos) << library << " is mapped";
+}
+
 TEST_F(RunnerTest, PastTheModesLastLevelADrawnLevelIsPlayedAndStored) {
     const auto levels =
         nlohmann::json::parse(ReadFile(bw::test::CheckoutAssets() / "levels/simple-stunt.json"));

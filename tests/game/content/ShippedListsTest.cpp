@@ -17,7 +17,9 @@ TEST_F(ShippedLists, NameEnoughTemplatesThatAllComeToLifeCleanly) {
     std::string error;
     const auto cars = engine.assets().Load<CarsContainer>(kCarList.file, &error);
     ASSERT_TRUE(cars) << error;
-    lists.emplace_back(kCarList, cars->carsList);
+    std::vector<std::shared_ptr<Template>> carTemplates;
+    for (int id = 0; id < cars->Count(); ++id) carTemplates.push_back(cars->Car(engine.assets(), id));
+    lists.emplace_back(kCarList, carTemplates);
     for (const ShippedList& list : kLevelLists) {
         const auto levels = engine.assets().Load<LevelsContainer>(list.file, &error);
         ASSERT_TRUE(levels) << error;

@@ -55,7 +55,9 @@ TEST_F(ShippedDrivers, EveryModeHasALineOfAtLeastFourDriversWithACameraPositionE
 TEST_F(ShippedDrivers, EveryCarHasADoorThatSwingsAndAGetInPoint) {
     Load(GameMode::SimpleStuntMode);
     ASSERT_TRUE(Game().carsContainer);
-    for (const auto& car : Game().carsContainer->carsList) {
+    for (int id = 0; id < Game().carsContainer->Count(); ++id) {
+        const auto car = Game().carsContainer->Car(engine.assets(), id);
+        ASSERT_NE(car, nullptr) << "car " << id;
         SceneObject* copy = engine.Instantiate(*car, {0, 30, 0}, Quat());
         ASSERT_NE(copy, nullptr);
         const CarDoor* door = copy->Get<CarDoor>();
