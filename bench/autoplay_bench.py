@@ -26,11 +26,15 @@ FRAMES_PER_SECOND = 60
 STARTUP_FRAMES = 2
 
 
+# Every run on one core: the lowest of those the bench was started on (`taskset -c 5 python3 ...`).
+CORE = str(min(os.sched_getaffinity(0)))
+
+
 def timed_run(game, mode, level, *extra):
-    """(exit code, wall seconds, peak MB, log text) of one headless run on core 0."""
+    """(exit code, wall seconds, peak MB, log text) of one headless run on CORE."""
     with tempfile.TemporaryDirectory(prefix="breakwater-bench-") as data:
         log = os.path.join(data, "game.log")
-        command = ["taskset", "-c", "0", game, "--headless", "--data-dir", data, "--scene", "2",
+        command = ["taskset", "-c", CORE, game, "--headless", "--data-dir", data, "--scene", "2",
                    "--mode", str(mode), "--level", str(level), "--log", log, *extra]
         start = time.perf_counter()
         child = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
