@@ -2,6 +2,7 @@
 // A behaviour is what gives a scene object life: the engine calls it at fixed moments of its life
 // and of every frame. Everything attached to a scene object is a behaviour (game code, colliders,
 // cameras, audio sources); the order of the calls is one table in docs/architecture.md.
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Handle.h"
@@ -59,11 +60,13 @@ protected:
     virtual void OnDeactivated() {}
     /// Once, just before its first physics step or every-frame call, while enabled and active.
     virtual void OnFirstFrame() {}
+    // The three per-frame callbacks: a type that does not override one reaches these, which tell
+    // the engine to pass the behaviour by in that phase from then on.
     /// At the fixed physics rate, before the physics world steps.
-    virtual void OnPhysicsStep() {}
-    virtual void OnFrame() {}
+    virtual void OnPhysicsStep() { idlePhases_ |= kIdlePhysicsStep; }
+    virtual void OnFrame() { idlePhases_ |= kIdleFrame; }
     /// Every frame, after every behaviour's OnFrame and after timed calls, routines and tweens.
-    virtual void OnAfterFrame() {}
+    virtual void OnAfterFrame() { idlePhases_ |= kIdleAfterFrame; }
     /// When it or its object is destroyed (only if OnCreated ran).
     virtual void OnDestroyed() {}
 
@@ -74,7 +77,10 @@ private:
     SceneObject* object_ = nullptr;
     const TypeInfo* type_ = nullptr;
     LifeToken life_;
-    int runIndex_ = -1;  // slot in the engine's run list while running
+    enum IdlePhase : std::uint8_t { kIdlePhysicsStep = 1, kIdleFrame = 2, kIdleAfterFrame = 4 };
+
+    int runIndex_ = -1;            // slot in the engine's run list while running
+    std::uint8_t idlePhases_ = 0;  // IdlePhase bits: the phases whose callback its type leaves empty
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

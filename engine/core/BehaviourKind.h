@@ -1,8 +1,10 @@
 #pragma once
-// Whether a behaviour is of a kind (a class or interface it derives from), asked once per
-// behaviour type. A dynamic_cast that fails walks the behaviour's whole class tree; code that asks
-// every behaviour of many objects each frame or step (the UI layout, contact delivery) asks this
-// first and casts only the behaviours that are of the kind.
+// A behaviour as one of its kinds (a class or interface it derives from), cast once per behaviour
+// type. A dynamic_cast walks the behaviour's class tree (the whole of it when it fails); code that
+// asks every behaviour of many objects each frame or step (the UI layout, contact delivery) asks
+// this instead.
+#include <cstddef>
+#include <limits>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -10,14 +12,24 @@
 
 namespace bw {
 
-/// True when `behaviour` is a T. Main thread only, like all game code.
+/// `behaviour` as a T, or null when it is not one. Main thread only, like all game code.
+template <class T>
+T* AsKind(Behaviour& behaviour) {
+    // Where the T sits inside a behaviour is the same for every object of one type, so the cast
+    // is kept as that distance, keyed by the type's one description object.
+    constexpr std::ptrdiff_t kNotOfKind = std::numeric_limits<std::ptrdiff_t>::min();
+    static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsetByType;
+    char* const start = reinterpret_cast<char*>(&behaviour);
+    auto [at, added] = offsetByType.try_emplace(&typeid(behaviour), kNotOfKind);
+    if (added)
+        if (T* cast = dynamic_cast<T*>(&behaviour)) at->second = reinterpret_cast<char*>(cast) - start;
+    return at->second == kNotOfKind ? nullptr : reinterpret_cast<T*>(start + at->second);
+}
+
+/// True when `behaviour` is a T.
 template <class T>
 bool IsKind(const Behaviour& behaviour) {
-    // Keyed by the type's one description object: hashing its name would cost more than the cast.
-    static std::unordered_map<const std::type_info*, bool> byType;
-    auto [at, added] = byType.try_emplace(&typeid(behaviour), false);
-    if (added) at->second = dynamic_cast<const T*>(&behaviour) != nullptr;
-    return at->second;
+    return AsKind<T>(const_cast<Behaviour&>(behaviour)) != nullptr;
 }
 
 }  // namespace bw

@@ -11,6 +11,7 @@
 namespace bw {
 namespace {
 Engine* g_current = nullptr;
+std::uint64_t g_enginesMade = 0;
 
 // Snapshots let callbacks add, remove or reparent while a cascade walks a tree.
 std::vector<Handle<SceneObject>> SubtreePreOrder(SceneObject& root) {
@@ -36,7 +37,8 @@ std::vector<Handle<Behaviour>> BehavioursOf(const SceneObject& o) {
 Engine::Engine(EngineSettings settings)
     : assets_(std::move(settings.assetsRoot)),
       activeScene_(std::make_unique<Scene>("Untitled", -1)),
-      keptScene_(std::make_unique<Scene>("KeptAcrossLoads", -1)) {
+      keptScene_(std::make_unique<Scene>("KeptAcrossLoads", -1)),
+      serial_(++g_enginesMade) {
     assert(!g_current && "only one Engine may exist at a time");
     g_current = this;
     scenes_.active_ = activeScene_.get();
@@ -44,6 +46,7 @@ Engine::Engine(EngineSettings settings)
 
 Engine::~Engine() {
     // Tear down without callbacks: the game is over, nothing it does now can matter.
+    ++systemsVersion_;  // a system torn down must not be found by those torn down after it
     systems_.clear();
     activeScene_.reset();
     keptScene_.reset();
@@ -345,7 +348,7 @@ void Engine::ForEachSystem(Callback callback) {
 }
 
 template <class Callback>
-void Engine::RunPhase(Callback callback, bool startIfNeeded) {
+void Engine::RunPhase(Callback callback, std::uint8_t idleBit, bool startIfNeeded) {
     const size_t count = running_.size();  // behaviours that join during the phase wait for the next one
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = running_[i];
@@ -356,6 +359,7 @@ void Engine::RunPhase(Callback callback, bool startIfNeeded) {
             Dispatch(*b, [](Behaviour& x) { x.OnFirstFrame(); });
             if (running_[i] != b) continue;  // it switched itself off in its first frame
         }
+        if (b->idlePhases_ & idleBit) continue;
         Dispatch(*b, callback);
     }
 }
@@ -367,16 +371,16 @@ void Engine::RunFrame(double realSeconds) {
 
     for (int step = 0; step < physicsSteps; ++step) {
         clock_.SetInPhysicsStep(true);
-        RunPhase([](Behaviour& b) { b.OnPhysicsStep(); }, true);
+        RunPhase([](Behaviour& b) { b.OnPhysicsStep(); }, Behaviour::kIdlePhysicsStep, true);
         ForEachSystem([this](EngineSystem& s) { s.PhysicsStep(clock_); });
         clock_.SetInPhysicsStep(false);
     }
 
-    RunPhase([](Behaviour& b) { b.OnFrame(); }, true);
+    RunPhase([](Behaviour& b) { b.OnFrame(); }, Behaviour::kIdleFrame, true);
     timedCalls_.Run();
     routines_.Run();
     ForEachSystem([this](EngineSystem& s) { s.Animate(clock_); });
-    RunPhase([](Behaviour& b) { b.OnAfterFrame(); }, false);
+    RunPhase([](Behaviour& b) { b.OnAfterFrame(); }, Behaviour::kIdleAfterFrame, false);
     ForEachSystem([this](EngineSystem& s) { s.Render(clock_); });
 
     FlushDestroys();

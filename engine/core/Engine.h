@@ -1,6 +1,7 @@
 #pragma once
 // The engine: owns the clock, the scenes and their objects, the run list of behaviours, timed
 // calls, step routines and the systems, and runs the frame loop (RunFrame) in one place.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -75,13 +76,26 @@ public:
     S& AddSystem(std::unique_ptr<S> system) {
         S& added = *system;
         systems_.push_back(std::move(system));
+        ++systemsVersion_;
         return added;
     }
+    /// The first system that is an S, or null. Behaviours ask this every frame or step, so the
+    /// answer is kept per type until a system is added (or another engine asks).
     template <class S>
     S* GetSystem() const {
+        struct Answer {
+            std::uint64_t engine = 0, version = 0;
+            S* system = nullptr;
+        };
+        static Answer kept;  // main thread only, like all game code
+        if (kept.engine == serial_ && kept.version == systemsVersion_) return kept.system;
+        kept = {serial_, systemsVersion_, nullptr};
         for (const auto& s : systems_)
-            if (auto* found = dynamic_cast<S*>(s.get())) return found;
-        return nullptr;
+            if (auto* found = dynamic_cast<S*>(s.get())) {
+                kept.system = found;
+                break;
+            }
+        return kept.system;
     }
 
     /// Calls into a behaviour from a system (physics reports, UI listeners): while the call runs,
@@ -125,7 +139,7 @@ private:
         dispatching_ = outer;
     }
     template <class Callback>
-    void RunPhase(Callback callback, bool startIfNeeded);
+    void RunPhase(Callback callback, std::uint8_t idleBit, bool startIfNeeded);
     template <class Callback>
     void ForEachSystem(Callback callback);
     bool IsDispatchingInto(const SceneObject& object) const;
@@ -145,6 +159,8 @@ private:
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> keptScene_;  // objects kept across scene loads
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    const std::uint64_t serial_;        // tells this engine from an earlier one at the same address
+    std::uint64_t systemsVersion_ = 0;  // changes whenever the systems do
 
     std::vector<Behaviour*> running_;  // enabled, active and created; null slots are compacted per frame
     size_t runningCount_ = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/BehaviourKind.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfoOf.h"
@@ -61,14 +62,14 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& b : behaviours_)
-            if (auto* t = dynamic_cast<T*>(b.get()); t && !b->destroyPending_) return t;
+            if (auto* t = AsKind<T>(*b); t && !b->destroyPending_) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetAll() const {
         std::vector<T*> found;
         for (const auto& b : behaviours_)
-            if (auto* t = dynamic_cast<T*>(b.get()); t && !b->destroyPending_) found.push_back(t);
+            if (auto* t = AsKind<T>(*b); t && !b->destroyPending_) found.push_back(t);
         return found;
     }
     /// This object first, then its descendants depth-first; inactive ones only when asked.

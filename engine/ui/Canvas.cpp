@@ -17,6 +17,11 @@ float Canvas::ScaleFor(Vec2 screenPixels, Vec2 reference, float match) {
     return std::exp2(logWidth + (logHeight - logWidth) * t);
 }
 
+const UiPlacement& Canvas::Placement() const {
+    UiSystem::Of(engine()).LatestLayout();
+    return placement_;
+}
+
 void Canvas::OnActivated() {
     if (designResolution.x <= 0 || designResolution.y <= 0) {
         Log::Warning("Canvas on '" + object().name +

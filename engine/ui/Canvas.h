@@ -25,9 +25,9 @@ public:
     static float ScaleFor(Vec2 screenPixels, Vec2 designResolution, float followHeight);
 
     /// Pixels per canvas unit as laid out this frame; a canvas inside another takes the outer one's.
-    float PixelsPerUnit() const { return placement_.unitsToPixels.y; }
+    float PixelsPerUnit() const { return Placement().unitsToPixels.y; }
     /// The canvas's rectangle this frame: the whole screen, or its place inside an outer canvas.
-    Rect ScreenRect() const { return placement_.screenRect; }
+    Rect ScreenRect() const { return Placement().screenRect; }
 
 protected:
     void OnActivated() override;
@@ -35,6 +35,8 @@ protected:
 
 private:
     friend class UiLayout;
+    const UiPlacement& Placement() const;  // laid out first if the UI has not been since the last frame
+
     UiPlacement placement_;
 };
 

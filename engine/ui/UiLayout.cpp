@@ -67,8 +67,7 @@ void UiLayout::Visit(SceneObject& object, const UiPlacement& parent, UiGroupStat
         for (const CanvasGroup* group : object.GetAll<CanvasGroup>()) groups = group->Apply(groups);
     for (const auto& behaviour : object.Behaviours())
         if (IsKind<UiPointerTarget>(*behaviour) && behaviour->IsActiveAndEnabled()) {
-            widgets_.push_back(
-                {behaviour.get(), dynamic_cast<UiPointerTarget*>(behaviour.get()), groups.acceptsInput});
+            widgets_.push_back({behaviour.get(), AsKind<UiPointerTarget>(*behaviour), groups.acceptsInput});
             insideWidget = true;
         }
     // A graphic of no widget only draws (a flash, an overlay, a decoration) unless it catches on its own.

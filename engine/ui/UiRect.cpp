@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 
 namespace bw {
 
@@ -25,6 +26,11 @@ UiPlacement UiRect::PlaceIn(const UiPlacement& parent, Vec2 ownScale) const {
     const Vec2 scaledSize = PerAxis(unscaledSize, ownScale);
     const Vec2 corner = pivotPoint - PerAxis(pivot, scaledSize);
     return {{corner.x, corner.y, scaledSize.x, scaledSize.y}, PerAxis(parent.unitsToPixels, ownScale)};
+}
+
+Rect UiRect::ScreenRect() const {
+    UiSystem::Of(engine()).LatestLayout();  // laid out first if the UI has not been since the last frame
+    return placement_.screenRect;
 }
 
 Rect UiRect::ScreenRectOf(const SceneObject& object) {

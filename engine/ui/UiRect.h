@@ -37,7 +37,7 @@ public:
     UiPlacement PlaceIn(const UiPlacement& parent, Vec2 ownScale) const;
 
     /// The rectangle the layout gave it this frame, in window pixels.
-    Rect ScreenRect() const { return placement_.screenRect; }
+    Rect ScreenRect() const;
 
     /// The layout rectangle of any object in a UI tree: its UiRect's, its canvas's, or (for an
     /// object with neither) its parent's. Empty outside a canvas or before the first layout.

@@ -89,9 +89,27 @@ void UiSystem::BeginFrame(const Clock&) {
 void UiSystem::Render(const Clock&) {
     ConnectInput();
     FollowRenderer();
-    layout_.Build(canvases_, screenPixels_);
+    layoutStale_ = true;  // this frame's behaviours may have changed the tree
+    if (draws_ || HasPressesToRoute()) LayOut();
     RouteInput();
     Draw();
+}
+
+bool UiSystem::HasPressesToRoute() const {
+    if (!input_) return false;
+    for (int i = 0; i < input_->TouchCount(); ++i)
+        if (input_->GetTouch(i).phase != TouchPhase::Stationary) return true;
+    return false;
+}
+
+void UiSystem::LayOut() const {
+    layout_.Build(canvases_, screenPixels_);
+    layoutStale_ = false;
+}
+
+const UiLayout& UiSystem::LatestLayout() const {
+    if (layoutStale_) LayOut();
+    return layout_;
 }
 
 void UiSystem::FollowRenderer() {
@@ -108,7 +126,10 @@ void UiSystem::RouteInput() {
     const bool delivered = router_.Route(*input_, layout_, [this](Behaviour* widget) {
         if (focused_ && widget != focused_.Get()) Focus(nullptr);  // a press anywhere else ends the editing
     });
-    if (delivered) layout_.Build(canvases_, screenPixels_);  // listeners may have opened or moved things
+    // Listeners may have opened or moved things: a picture shows them this frame, else the next
+    // look at the layout lays them out.
+    if (delivered && draws_) LayOut();
+    if (delivered && !draws_) layoutStale_ = true;
 
     UiTextInput* focused = focused_.Get();
     if (!focused) return;
@@ -119,9 +140,9 @@ void UiSystem::RouteInput() {
 }
 
 void UiSystem::Draw() {
+    if (!draws_) return;  // a widget's state shows only in its tint, and nobody sees it
     for (const UiWidgetEntry& entry : layout_.Widgets())
         if (entry.owner) entry.widget->ShowState(entry.groupsAcceptInput);
-    if (!draws_) return;
     OverlayList& overlay = *overlay_;
     for (const UiLayer& layer : layout_.Layers())
         for (const UiElement& element : layer.elements)

@@ -3,6 +3,8 @@
 // canvas for the screen size, hands this frame's touches to the widgets under them, lets the focused
 // text input take the typing, and fills the overlay list with the canvases' quads in draw order,
 // then this frame's labels. It also tells Input whether a finger or the pointer is over the UI.
+// Undrawn (a headless run), it lays out only when something needs the rectangles: a press to
+// route, a hit test, or a rectangle asked for; most frames of such a run need none.
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -59,7 +61,9 @@ public:
     Vec2 LabelMatrix() const { return labelMatrix_; }
 
     /// The topmost graphic that a press at `screenPosition` would hit, in this frame's layout.
-    UiGraphic* HitTest(Vec2 screenPosition) const { return layout_.HitTest(screenPosition); }
+    UiGraphic* HitTest(Vec2 screenPosition) const { return LatestLayout().HitTest(screenPosition); }
+    /// The layout of the last frame, made now if that frame had no need of it.
+    const UiLayout& LatestLayout() const;
     /// Whether the finger (or, for -1, the pointer) is over a graphic that takes presses.
     bool IsPointerOverUi(int touchId) const;
     int HeldFingerCount() const { return router_.HeldFingerCount(); }
@@ -82,12 +86,15 @@ private:
     void ConnectInput();
     void FollowRenderer();
     void RouteInput();
+    bool HasPressesToRoute() const;
+    void LayOut() const;
     void Draw();
 
     Engine& engine_;
     Vec2 screenPixels_{1280, 800};
     std::vector<Handle<Canvas>> canvases_;  // active ones, in the order they became active
-    UiLayout layout_;
+    mutable UiLayout layout_;
+    mutable bool layoutStale_ = true;  // the tree may have changed since layout_ was made
     PointerRouter router_;
     Handle<UiTextInput> focused_;
     Input* input_ = nullptr;

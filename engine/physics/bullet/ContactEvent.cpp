@@ -16,15 +16,25 @@ void DeliverTo(const ContactSide& side, const Contact& contact, Call call) {
     for (const Handle<SceneObject>& receiver : {side.who.object, side.bodyObject}) {
         if (!receiver || !receiver->ActiveInHierarchy()) continue;
         // A snapshot: listeners may add or remove behaviours on this object while they are called.
-        std::vector<Handle<Behaviour>> listeners;
-        for (const auto& b : receiver->Behaviours())
-            if (IsKind<Listener>(*b)) listeners.emplace_back(b.get());
-        for (const Handle<Behaviour>& listener : listeners) {
-            if (!listener || !listener->IsActiveAndEnabled()) continue;
+        // Most objects that meet (a car, a volume) have one listener or none, so none is made for them.
+        Handle<Behaviour> first;
+        std::vector<Handle<Behaviour>> more;
+        for (const auto& b : receiver->Behaviours()) {
+            if (!IsKind<Listener>(*b)) continue;
+            if (first)
+                more.emplace_back(b.get());
+            else
+                first = b.get();
+        }
+        if (!first) continue;
+        auto hear = [&](const Handle<Behaviour>& listener) {
+            if (!listener || !listener->IsActiveAndEnabled()) return;
             // Through the engine, so a listener destroying its own object at once is deferred safely.
             listener->engine().CallInto(*listener,
-                                        [&](Behaviour& b) { call(*dynamic_cast<Listener*>(&b), contact); });
-        }
+                                        [&](Behaviour& b) { call(*AsKind<Listener>(b), contact); });
+        };
+        hear(first);
+        for (const Handle<Behaviour>& listener : more) hear(listener);
     }
 }
 
