@@ -37,7 +37,10 @@ def saved(data):
             shutil.copy(name, scratch)
         with sqlite3.connect(os.path.join(scratch, "save.db")) as db:
             check = db.execute("PRAGMA integrity_check").fetchone()[0]
-            values = dict(db.execute("SELECT key, value FROM entries WHERE key IN (?, ?)", (UNLOCKED_KEY, COINS_KEY)))
+            # A kill before the first run made its table leaves a save with nothing in it yet.
+            made = db.execute("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'entries'").fetchone()
+            values = dict(db.execute("SELECT key, value FROM entries WHERE key IN (?, ?)",
+                                     (UNLOCKED_KEY, COINS_KEY))) if made else {}
         db.close()
     return check, values.get(UNLOCKED_KEY, 0), values.get(COINS_KEY, 0)
 
