@@ -84,11 +84,12 @@ void LoadGameplayPastTheIntro(Engine& engine) {
     engine.RunFrame(kFrameSeconds);
 }
 
-void GameplaySceneLoad(benchmark::State& state) {
+void TimeSceneLoads(benchmark::State& state, bool drawsUi) {
     Log::SetEnabled(false);
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<Engine> engine = EngineForLevel(int(state.range(0)), int(state.range(1)));
+        UiSystem::Of(*engine).SetDrawing(drawsUi);
         state.ResumeTiming();
         LoadGameplayPastTheIntro(*engine);
         benchmark::DoNotOptimize(GameManager::instance->lvl.Get());
@@ -96,6 +97,16 @@ void GameplaySceneLoad(benchmark::State& state) {
         engine.reset();
         state.ResumeTiming();
     }
+}
+
+void GameplaySceneLoad(benchmark::State& state) {
+    TimeSceneLoads(state, false);
+}
+
+// The same with the UI drawn into its overlay as a window draws it (no renderer): the fonts are
+// read and the glyphs of the intro's and the line-up's texts made, as in a launch's first load.
+void GameplaySceneLoadUiDrawn(benchmark::State& state) {
+    TimeSceneLoads(state, true);
 }
 
 void GameplayFrameLineUpAndWalk(benchmark::State& state) {
@@ -210,6 +221,7 @@ BENCHMARK(GameplaySceneLoad)
     ->Args({3, 2})
     ->Args({0, 25})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(GameplaySceneLoadUiDrawn)->Args({0, 0})->Args({1, 3})->Unit(benchmark::kMillisecond);
 // 2 s of the walk: the driver is still on its way at the end.
 BENCHMARK(GameplayFrameLineUpAndWalk)->Args({0, 0})->Iterations(120)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GameplayFrameDriving)->Args({0, 0})->Args({1, 3})->Iterations(1800)->Unit(benchmark::kMicrosecond);

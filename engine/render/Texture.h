@@ -25,6 +25,11 @@ public:
         pixels_ = std::move(pixels);
         ++revision_;
     }
+    /// The pixels to change in place (a glyph atlas filling up); the revision rises as with SetPixels.
+    Image& EditPixels() {
+        ++revision_;
+        return pixels_;
+    }
 
     /// PNG or JPEG files, through stb_image.
     static std::shared_ptr<Texture> LoadAsset(AssetStore& store, const std::filesystem::path& file,
