@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 namespace bw {
 
@@ -60,12 +59,20 @@ std::shared_ptr<Font> Font::FromBytes(std::vector<unsigned char> fileBytes, std:
 }
 
 std::shared_ptr<Font> Font::LoadAsset(AssetStore&, const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+    if (size < 0) {
         error = "cannot open the font file";
         return nullptr;
     }
-    return FromBytes({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}, error);
+    // Read whole: a byte at a time through a stream iterator cost a millisecond a font.
+    std::vector<unsigned char> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) {
+        error = "cannot read the font file";
+        return nullptr;
+    }
+    return FromBytes(std::move(bytes), error);
 }
 
 }  // namespace bw

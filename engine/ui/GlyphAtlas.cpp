@@ -78,6 +78,7 @@ bool GlyphAtlas::Place(int index, Glyph& glyph) const {
         for (int column = 0; column < width; ++column)
             pixels.rgba[(size_t(y + row) * size_t(pageSide_) + size_t(x + column)) * 4 + 3] =
                 coverage[size_t(row) * size_t(width) + size_t(column)];
+    ++glyphsMade_;
 
     // stb measures down from the top; the overlay measures up from the bottom.
     const float side = float(pageSide_);

@@ -40,6 +40,8 @@ public:
     /// White pixels whose alpha is the coverage of the glyphs on that page so far.
     const std::shared_ptr<Texture>& PageTexture(int page) const { return pages_.at(size_t(page)).texture; }
     int PageCount() const { return int(pages_.size()); }
+    /// Glyphs rasterised by every atlas so far (atlases live on the main thread), for frame reports.
+    static long GlyphsMade() { return glyphsMade_; }
 
 private:
     /// Glyphs go in rows from the top-left; each keeps a blank pixel on every side, so filtering
@@ -65,6 +67,7 @@ private:
     mutable std::unordered_map<char32_t, Glyph> glyphs_;
     mutable std::vector<Page> pages_;
     mutable bool fullLogged_ = false;
+    static inline long glyphsMade_ = 0;
 };
 
 }  // namespace bw
