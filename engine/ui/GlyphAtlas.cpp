@@ -20,11 +20,15 @@ bool IsControl(char32_t code) {
     return code < U' ' || (code >= 0x7F && code < 0xA0);
 }
 
+/// White everywhere, so filtering at a glyph's edge blends no other colour in; clear until drawn on.
 std::shared_ptr<Texture> BlankPage(int side) {
     Image image;
     image.width = image.height = side;
-    image.rgba.assign(size_t(side) * size_t(side) * 4, 255);
-    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 0;
+    const size_t row = size_t(side) * 4;
+    image.rgba.resize(row * size_t(side));
+    for (size_t i = 0; i < row; i += 4) image.rgba[i] = image.rgba[i + 1] = image.rgba[i + 2] = 255;
+    for (size_t y = 1; y < size_t(side); ++y)
+        std::copy_n(image.rgba.begin(), row, image.rgba.begin() + y * row);
     return std::make_shared<Texture>(std::move(image));
 }
 
