@@ -14,9 +14,10 @@ void SlowFrameLog::AfterFrame(Engine& engine, double workSeconds) {
     const void* scene = &engine.scenes().ActiveScene();
     if (workSeconds > kSlowSeconds && workSeconds > kTimesTheAverage * averageSeconds_) {
         std::string line = "slow frame " + std::to_string(engine.clock().FrameCount()) + ": " +
-                           std::to_string(std::lround(workSeconds * 1000)) + " ms (frames average " +
-                           std::to_string(std::lround(averageSeconds_ * 1000)) + " ms), " +
-                           std::to_string(glyphs - glyphsBefore_) + " glyphs made";
+                           std::to_string(std::lround(workSeconds * 1000)) + " ms";
+        if (averageSeconds_ > 0)
+            line += " (frames average " + std::to_string(std::lround(averageSeconds_ * 1000)) + " ms)";
+        line += ", " + std::to_string(glyphs - glyphsBefore_) + " glyphs made";
         if (const Renderer* renderer = Renderer::Of(engine))
             line += ", " + std::to_string(renderer->Stats().drawCalls) + " draw calls, " +
                     std::to_string(renderer->Stats().trianglesDrawn) + " triangles";
