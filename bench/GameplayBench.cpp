@@ -1,10 +1,11 @@
 // The shipped gameplay scene, headless: the wall time of its load (the
 // scene document, the level and car lists, the mode's intro, InitGamePlay placing the level and four
 // cars as the intro's end calls it, and the next frame: the walk area's navigation mesh and the
-// driver line-up's start), of one frame while the line dances and one driver walks to its car, of
-// one frame while the player's car drives the level's route, of one frame with the player's car
-// and five computer cars (AiDriver) on that route, and, with a renderer on the software rasteriser,
-// of one frame drawn at 1280 × 720 while the player's car drives. Modes and levels are arguments.
+// driver line-up's start; with the UI undrawn, and drawn as a window draws it), of one frame while the line
+// dances and one driver walks to its car, of one frame while the player's car drives the level's route, of
+// one frame with the player's car and five computer cars (AiDriver) on that route, and, with a renderer on
+// the software rasteriser, of one frame drawn at 1280 × 720 while the player's car drives. Modes and levels
+// are arguments.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
