@@ -45,7 +45,7 @@ GlyphAtlas::GlyphAtlas(const stbtt_fontinfo& face, int pixelSize, std::string fo
     ascent_ = float(ascent) * scale_;
     descent_ = -float(descent) * scale_;
     lineGap_ = float(lineGap) * scale_;
-    Glyph question;  // a fresh atlas always has room for it; a font without '?' gives its blank box
+    Glyph question;  // a fresh atlas always has room for it; a font without '?' gives its missing-glyph box
     Place(stbtt_FindGlyphIndex(&face, '?'), question);
     glyphs_[U'?'] = question;
 }
