@@ -1,10 +1,11 @@
 // The shipped gameplay scene, headless: the wall time of its load (the
 // scene document, the level and car lists, the mode's intro, InitGamePlay placing the level and four
 // cars as the intro's end calls it, and the next frame: the walk area's navigation mesh and the
-// driver line-up's start), of one frame while the line dances and one driver walks to its car, of
-// one frame while the player's car drives the level's route, of one frame with the player's car
-// and five computer cars (AiDriver) on that route, and, with a renderer on the software rasteriser,
-// of one frame drawn at 1280 × 720 while the player's car drives. Modes and levels are arguments.
+// driver line-up's start; with the UI undrawn, and drawn as a window draws it), of one frame while the line
+// dances and one driver walks to its car, of one frame while the player's car drives the level's route, of
+// one frame with the player's car and five computer cars (AiDriver) on that route, and, with a renderer on
+// the software rasteriser, of one frame drawn at 1280 × 720 while the player's car drives. Modes and levels
+// are arguments.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -84,11 +85,12 @@ void LoadGameplayPastTheIntro(Engine& engine) {
     engine.RunFrame(kFrameSeconds);
 }
 
-void GameplaySceneLoad(benchmark::State& state) {
+void TimeSceneLoads(benchmark::State& state, bool drawsUi) {
     Log::SetEnabled(false);
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<Engine> engine = EngineForLevel(int(state.range(0)), int(state.range(1)));
+        UiSystem::Of(*engine).SetDrawing(drawsUi);
         state.ResumeTiming();
         LoadGameplayPastTheIntro(*engine);
         benchmark::DoNotOptimize(GameManager::instance->lvl.Get());
@@ -96,6 +98,16 @@ void GameplaySceneLoad(benchmark::State& state) {
         engine.reset();
         state.ResumeTiming();
     }
+}
+
+void GameplaySceneLoad(benchmark::State& state) {
+    TimeSceneLoads(state, false);
+}
+
+// The same with the UI drawn into its overlay as a window draws it (no renderer): the fonts are
+// read and the glyphs of the intro's and the line-up's texts made, as in a launch's first load.
+void GameplaySceneLoadUiDrawn(benchmark::State& state) {
+    TimeSceneLoads(state, true);
 }
 
 void GameplayFrameLineUpAndWalk(benchmark::State& state) {
@@ -210,6 +222,7 @@ BENCHMARK(GameplaySceneLoad)
     ->Args({3, 2})
     ->Args({0, 25})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(GameplaySceneLoadUiDrawn)->Args({0, 0})->Args({1, 3})->Unit(benchmark::kMillisecond);
 // 2 s of the walk: the driver is still on its way at the end.
 BENCHMARK(GameplayFrameLineUpAndWalk)->Args({0, 0})->Iterations(120)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GameplayFrameDriving)->Args({0, 0})->Args({1, 3})->Iterations(1800)->Unit(benchmark::kMicrosecond);

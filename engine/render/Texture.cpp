@@ -35,6 +35,12 @@ void Texture::SetPixels(Image pixels) {
     ++revision_;
 }
 
+Image& Texture::EditPixels() {
+    Pixels();
+    ++revision_;
+    return pixels_;
+}
+
 std::shared_ptr<Texture> Texture::LoadAsset(AssetStore&, const std::filesystem::path& file,
                                             std::string& error) {
     std::vector<unsigned char> encoded;

@@ -29,6 +29,9 @@ public:
     /// Rises whenever the pixels change, so a renderer knows to upload them again.
     unsigned Revision() const { return revision_; }
     void SetPixels(Image pixels);
+    /// The pixels to change in place, decoded first (a glyph atlas filling up); the size stays; the
+    /// revision rises as with SetPixels.
+    Image& EditPixels();
 
     /// PNG or JPEG files, through stb_image; the header is checked here, the pixels decoded on first use.
     static std::shared_ptr<Texture> LoadAsset(AssetStore& store, const std::filesystem::path& file,

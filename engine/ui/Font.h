@@ -1,5 +1,6 @@
 #pragma once
-// A font asset: a TrueType file, rasterised on first use into one glyph atlas per pixel size.
+// A font asset: a TrueType file, with one glyph atlas per pixel size, each made on first use and
+// filled with glyphs as texts ask for them.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -9,6 +10,8 @@
 #include "engine/core/Asset.h"
 #include "engine/ui/GlyphAtlas.h"
 
+struct stbtt_fontinfo;
+
 namespace bw {
 
 class AssetStore;
@@ -17,7 +20,9 @@ class Font final : public Asset {
 public:
     static constexpr int kMaxPixelSize = 160;  // larger text scales this atlas up rather than bake a huge one
 
-    /// The glyphs at an em size of `pixelSize` (clamped to 1..kMaxPixelSize), baked on first use.
+    ~Font() override;
+
+    /// The glyphs at an em size of `pixelSize` (clamped to 1..kMaxPixelSize).
     const GlyphAtlas& AtlasFor(int pixelSize);
 
     /// The bytes of a .ttf file; null (with the reason) when they are not a readable TrueType font.
@@ -26,12 +31,10 @@ public:
                                            std::string& error);
 
 private:
-    static constexpr int kFirstPixelSize =
-        24;  // baked while loading: it checks the file, and it is the usual size
+    explicit Font(std::vector<unsigned char> fileBytes);
 
-    explicit Font(std::vector<unsigned char> fileBytes) : file_(std::move(fileBytes)) {}
-
-    std::vector<unsigned char> file_;  // stb reads glyphs straight from these bytes
+    std::vector<unsigned char> file_;       // stb reads glyphs straight from these bytes
+    std::unique_ptr<stbtt_fontinfo> face_;  // the file's tables, found once
     std::map<int, std::unique_ptr<GlyphAtlas>> atlases_;
 };
 

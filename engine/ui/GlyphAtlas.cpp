@@ -2,102 +2,118 @@
 
 #include <stb_truetype.h>
 
-#include <array>
+#include <algorithm>
+#include <bit>
+
+#include "engine/core/Log.h"
 
 namespace bw {
 
 namespace {
 
-constexpr int kFirstAscii = 32, kAsciiCount = 95;     // ' ' .. '~'
-constexpr int kFirstLatin1 = 160, kLatin1Count = 96;  // no-break space .. 'ÿ'
-constexpr std::array<int, 10> kTypographicMarks = {0x2013, 0x2014, 0x2018, 0x2019, 0x201C,
-                                                   0x201D, 0x2022, 0x2026, 0x20AC, 0xFFFD};
-constexpr int kMaxAtlasSide = 4096;
+// A page side of about eight ems holds a hundred glyphs or so: the usual texts of one size fit
+// one page. The cap keeps the upload when a glyph is added in a later frame small.
+constexpr int kPageEms = 8;
+constexpr int kMinPageSide = 256, kMaxPageSide = 1024;
 
-struct Packed {
-    std::vector<stbtt_packedchar> ascii = std::vector<stbtt_packedchar>(kAsciiCount);
-    std::vector<stbtt_packedchar> latin1 = std::vector<stbtt_packedchar>(kLatin1Count);
-    std::vector<stbtt_packedchar> marks = std::vector<stbtt_packedchar>(kTypographicMarks.size());
-};
-
-/// Packs every glyph into a `width` x `height` coverage bitmap; false when they do not fit.
-bool TryPack(const std::vector<unsigned char>& fontFile, int pixelSize, int width, int height,
-             std::vector<unsigned char>& coverage, Packed& packed) {
-    coverage.assign(size_t(width) * size_t(height), 0);
-    stbtt_pack_context context;
-    if (!stbtt_PackBegin(&context, coverage.data(), width, height, 0, 1, nullptr)) return false;
-    int marks[kTypographicMarks.size()];
-    std::copy(kTypographicMarks.begin(), kTypographicMarks.end(), marks);
-    const float size = STBTT_POINT_SIZE(float(pixelSize));
-    stbtt_pack_range ranges[3] = {};
-    ranges[0] = {size, kFirstAscii, nullptr, kAsciiCount, packed.ascii.data(), 0, 0};
-    ranges[1] = {size, kFirstLatin1, nullptr, kLatin1Count, packed.latin1.data(), 0, 0};
-    ranges[2] = {size, 0, marks, int(kTypographicMarks.size()), packed.marks.data(), 0, 0};
-    const bool fitted = stbtt_PackFontRanges(&context, fontFile.data(), 0, ranges, 3) != 0;
-    stbtt_PackEnd(&context);
-    return fitted;
+bool IsControl(char32_t code) {
+    return code < U' ' || (code >= 0x7F && code < 0xA0);
 }
 
-Glyph ToGlyph(const stbtt_packedchar& c, int width, int height) {
-    Glyph g;
-    // stb measures down from the top; the overlay measures up from the bottom.
-    g.quad = {c.xoff, -c.yoff2, c.xoff2 - c.xoff, c.yoff2 - c.yoff};
-    g.uv = {float(c.x0) / float(width), 1 - float(c.y1) / float(height), float(c.x1 - c.x0) / float(width),
-            float(c.y1 - c.y0) / float(height)};
-    g.advance = c.xadvance;
-    return g;
+/// White everywhere, so filtering at a glyph's edge blends no other colour in; clear until drawn on.
+std::shared_ptr<Texture> BlankPage(int side) {
+    Image image;
+    image.width = image.height = side;
+    const size_t row = size_t(side) * 4;
+    image.rgba.resize(row * size_t(side));
+    for (size_t i = 0; i < row; i += 4) image.rgba[i] = image.rgba[i + 1] = image.rgba[i + 2] = 255;
+    for (size_t y = 1; y < size_t(side); ++y)
+        std::copy_n(image.rgba.begin(), row, image.rgba.begin() + y * row);
+    return std::make_shared<Texture>(std::move(image));
 }
 
 }  // namespace
 
-std::unique_ptr<GlyphAtlas> GlyphAtlas::Bake(const std::vector<unsigned char>& fontFile, int pixelSize,
-                                             std::string& error) {
-    stbtt_fontinfo info;
-    const int offset = fontFile.empty() ? -1 : stbtt_GetFontOffsetForIndex(fontFile.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&info, fontFile.data(), offset)) {
-        error = "not a TrueType font";
-        return nullptr;
-    }
-
-    std::vector<unsigned char> coverage;
-    Packed packed;
-    int width = 256, height = 256;
-    while (!TryPack(fontFile, pixelSize, width, height, coverage, packed)) {
-        if (width >= kMaxAtlasSide && height >= kMaxAtlasSide) {
-            error = "glyphs of size " + std::to_string(pixelSize) + " do not fit one texture";
-            return nullptr;
-        }
-        (width <= height ? width : height) *= 2;
-    }
-
-    auto atlas = std::unique_ptr<GlyphAtlas>(new GlyphAtlas());
-    atlas->pixelSize_ = pixelSize;
-    const float scale = stbtt_ScaleForMappingEmToPixels(&info, float(pixelSize));
+GlyphAtlas::GlyphAtlas(const stbtt_fontinfo& face, int pixelSize, std::string fontName)
+    : face_(face),
+      fontName_(std::move(fontName)),
+      pixelSize_(pixelSize),
+      scale_(stbtt_ScaleForMappingEmToPixels(&face, float(pixelSize))),
+      pageSide_(std::clamp(int(std::bit_ceil(unsigned(pixelSize * kPageEms))), kMinPageSide, kMaxPageSide)) {
     int ascent = 0, descent = 0, lineGap = 0;
-    stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
-    atlas->ascent_ = float(ascent) * scale;
-    atlas->descent_ = -float(descent) * scale;
-    atlas->lineGap_ = float(lineGap) * scale;
-
-    for (int i = 0; i < kAsciiCount; ++i)
-        atlas->glyphs_[char32_t(kFirstAscii + i)] = ToGlyph(packed.ascii[i], width, height);
-    for (int i = 0; i < kLatin1Count; ++i)
-        atlas->glyphs_[char32_t(kFirstLatin1 + i)] = ToGlyph(packed.latin1[i], width, height);
-    for (size_t i = 0; i < kTypographicMarks.size(); ++i)
-        atlas->glyphs_[char32_t(kTypographicMarks[i])] = ToGlyph(packed.marks[i], width, height);
-
-    Image image;
-    image.width = width;
-    image.height = height;
-    image.rgba.resize(coverage.size() * 4, 255);
-    for (size_t i = 0; i < coverage.size(); ++i) image.rgba[i * 4 + 3] = coverage[i];
-    atlas->texture_ = std::make_shared<Texture>(std::move(image));
-    return atlas;
+    stbtt_GetFontVMetrics(&face, &ascent, &descent, &lineGap);
+    ascent_ = float(ascent) * scale_;
+    descent_ = -float(descent) * scale_;
+    lineGap_ = float(lineGap) * scale_;
+    Glyph question;  // a fresh atlas always has room for it; a font without '?' gives its missing-glyph box
+    Place(stbtt_FindGlyphIndex(&face, '?'), question);
+    glyphs_[U'?'] = question;
 }
 
 const Glyph& GlyphAtlas::Find(char32_t code) const {
     if (auto it = glyphs_.find(code); it != glyphs_.end()) return it->second;
-    return glyphs_.at(U'?');
+    const int index = IsControl(code) ? 0 : stbtt_FindGlyphIndex(&face_, int(code));
+    Glyph glyph;
+    if (index == 0 || !Place(index, glyph)) glyph = glyphs_.at(U'?');
+    return glyphs_[code] = glyph;
+}
+
+bool GlyphAtlas::Place(int index, Glyph& glyph) const {
+    int advance = 0, leftBearing = 0;
+    stbtt_GetGlyphHMetrics(&face_, index, &advance, &leftBearing);
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetGlyphBitmapBox(&face_, index, scale_, scale_, &x0, &y0, &x1, &y1);
+    const int width = x1 - x0, height = y1 - y0;
+    glyph.advance = scale_ * float(advance);
+    if (width <= 0 || height <= 0) return true;  // a space: it only moves the pen
+
+    int x = 0, y = 0;
+    if (!Reserve(width, height, glyph.page, x, y)) {
+        if (!fullLogged_)
+            Log::Warning("font '" + fontName_ + "' at " + std::to_string(pixelSize_) +
+                         " px: no room for more glyphs, further characters draw as '?'");
+        fullLogged_ = true;
+        return false;
+    }
+    std::vector<unsigned char> coverage(size_t(width) * size_t(height));
+    stbtt_MakeGlyphBitmapSubpixel(&face_, coverage.data(), width, height, width, scale_, scale_, 0, 0, index);
+    Image& pixels = pages_[size_t(glyph.page)].texture->EditPixels();
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            pixels.rgba[(size_t(y + row) * size_t(pageSide_) + size_t(x + column)) * 4 + 3] =
+                coverage[size_t(row) * size_t(width) + size_t(column)];
+    ++glyphsMade_;
+
+    // stb measures down from the top; the overlay measures up from the bottom.
+    const float side = float(pageSide_);
+    glyph.quad = {float(x0), -float(y1), float(width), float(height)};
+    glyph.uv = {float(x) / side, 1 - float(y + height) / side, float(width) / side, float(height) / side};
+    return true;
+}
+
+bool GlyphAtlas::Reserve(int width, int height, int& page, int& x, int& y) const {
+    const int side = pageSide_;
+    if (width + 2 > side || height + 2 > side) return false;
+    for (bool fresh : {false, true}) {
+        if (fresh || pages_.empty()) {
+            if ((pages_.size() + 1) * size_t(side) * size_t(side) > size_t(kMaxAtlasPixels)) return false;
+            pages_.push_back({BlankPage(side)});
+        }
+        Page& last = pages_.back();
+        if (last.penX + width + 1 > side) {  // the row is full: the next starts below its tallest glyph
+            last.rowY += last.rowHeight + 1;
+            last.penX = 1;
+            last.rowHeight = 0;
+        }
+        if (last.rowY + height + 1 > side) continue;
+        page = int(pages_.size()) - 1;
+        x = last.penX;
+        y = last.rowY;
+        last.penX += width + 1;
+        last.rowHeight = std::max(last.rowHeight, height);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace bw

@@ -95,7 +95,8 @@ TextLayout LayoutText(const GlyphAtlas& atlas, std::string_view utf8, const Text
             if (glyph.quad.width > 0 && glyph.quad.height > 0)
                 layout.glyphs.push_back({{std::round(pen + glyph.quad.x), baseline + glyph.quad.y,
                                           glyph.quad.width, glyph.quad.height},
-                                         glyph.uv});
+                                         glyph.uv,
+                                         glyph.page});
             pen += glyph.advance;
         }
     }

@@ -20,8 +20,9 @@ struct TextBox {
 };
 
 struct PlacedGlyph {
-    Rect quad;  // atlas pixels from the box's bottom-left corner
-    Rect uv;    // in the atlas texture
+    Rect quad;     // atlas pixels from the box's bottom-left corner
+    Rect uv;       // in its atlas page's texture
+    int page = 0;  // the atlas page that holds it
 };
 
 struct TextLayout {

@@ -17,7 +17,7 @@ void AddGlyphQuads(const TextLayout& layout, const GlyphAtlas& atlas, Vec2 boxOr
                            glyph.quad.height * scale.y};
         quad.uv = glyph.uv;
         quad.color = color;
-        quad.texture = atlas.AtlasTexture();
+        quad.texture = atlas.PageTexture(glyph.page);
         overlay.Add(std::move(quad));
     }
 }

@@ -21,6 +21,7 @@
 #include "game/app/BuildList.h"
 #include "game/app/FrameTimes.h"
 #include "game/app/RegisterBehaviours.h"
+#include "game/app/SlowFrameLog.h"
 #include "game/app/StartingLevel.h"
 #include "game/gameplay/GameManager.h"
 #include "game/menus/LevelController.h"
@@ -123,6 +124,7 @@ int Runner::Run() {
     auto record = [&](Steady::time_point start) {
         if (commandLine_.benchFrames) timed.Add(seconds(Steady::now() - start));
     };
+    SlowFrameLog slowFrames;
     auto last = Steady::now();
     while (!LimitReached(commandLine_, engine, services, clock, timed)) {
         if (!backends->RealTime()) {
@@ -138,6 +140,7 @@ int Runner::Run() {
         engine.RunFrame(seconds(now - last));
         last = now;
         record(now);
+        slowFrames.AfterFrame(engine, seconds(Steady::now() - now));
     }
     Log::Info("stopped after " + std::to_string(clock.FrameCount()) + " frames");
     if (commandLine_.benchFrames) std::printf("%s\n", timed.Summary().c_str());

@@ -2,14 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "UiFixture.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawLabel.h"
+#include "engine/ui/RegisterUiBehaviours.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiText.h"
+#include "tests/support/AssetFolder.h"
+#include "tests/support/CheckoutAssets.h"
 
 namespace bw::test {
 namespace {
@@ -131,7 +136,7 @@ TEST_F(TextFixture, TextPutsOneTexturedQuadPerGlyphInsideItsRectWithItsOpacity) 
     const auto& quads = ui.Overlay().Quads();
     ASSERT_EQ(quads.size(), 7u);
     for (const OverlayQuad& q : quads) {
-        EXPECT_EQ(q.texture, atlas.AtlasTexture());
+        EXPECT_EQ(q.texture, atlas.PageTexture(0));
         EXPECT_GE(q.screenRect.x, 100);
         EXPECT_LE(q.screenRect.x + q.screenRect.width, 400);
         EXPECT_GE(q.screenRect.y, 100);
@@ -149,7 +154,7 @@ TEST_F(TextFixture, TextIsRasterisedAtItsSizeOnScreen) {
     const GlyphAtlas& doubled = font->AtlasFor(48);
     ASSERT_EQ(ui.Overlay().Quads().size(), 1u);
     const OverlayQuad& quad = ui.Overlay().Quads()[0];
-    EXPECT_EQ(quad.texture, doubled.AtlasTexture());
+    EXPECT_EQ(quad.texture, doubled.PageTexture(0));
     EXPECT_FLOAT_EQ(quad.screenRect.height, doubled.Find(U'H').quad.height);
 }
 
@@ -194,10 +199,92 @@ TEST_F(TextFixture, LabelHangsFromItsTopLeftAndScalesWithItsFactor) {
     EXPECT_NEAR(1000 - two.bottom, 2 * (500 - one.bottom), 4) << "twice the size, from twice the position";
 }
 
-TEST(UiFont, UnreadableFontIsRefusedAndMissingDefaultFontLeavesTextsBlank) {
+/// Coverage summed over a glyph's place in its page: zero for a glyph never rasterised.
+int CoverageOf(const GlyphAtlas& atlas, const PlacedGlyph& glyph) {
+    const Image& page = atlas.PageTexture(glyph.page)->Pixels();
+    const int left = int(glyph.uv.x * float(page.width)), width = int(glyph.uv.width * float(page.width));
+    const int top = int((1 - glyph.uv.y - glyph.uv.height) * float(page.height));
+    const int height = int(glyph.uv.height * float(page.height));
+    int sum = 0;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x)
+            sum += page.rgba[(size_t(y) * size_t(page.width) + size_t(x)) * 4 + 3];
+    return sum;
+}
+
+TEST_F(TextFixture, CharactersBeyondAsciiAreRasterisedWhenFirstShownAndMissingOnesReadAsQuestionMarks) {
+    struct Case {
+        const char* text;
+        bool ownGlyph;  // false: the font has none, '?' stands in
+    };
+    const Case cases[] = {
+        {"\u00e9", true}, {"\u00bb", true}, {"\u03a9", true}, {"\u0416", true}, {"\u4e2d", false}};
+    const TextBox box{{1000, 100}, HorizontalAlignment::Left, VerticalAlignment::Top, false};
+    const PlacedGlyph question = LayoutText(atlas, "?", box).glyphs.at(0);
+    for (const Case& c : cases) {
+        const TextLayout layout = LayoutText(atlas, c.text, box);
+        ASSERT_EQ(layout.glyphs.size(), 1u) << c.text;
+        const PlacedGlyph& glyph = layout.glyphs[0];
+        EXPECT_EQ(glyph.uv != question.uv, c.ownGlyph) << c.text;
+        EXPECT_GT(CoverageOf(atlas, glyph), 0) << c.text << " has pixels in its page";
+    }
+}
+
+TEST_F(TextFixture, AnotherSceneShowingTheSameTextsMakesNoGlyphsAgain) {
+    RegisterUiBehaviours();
+    AssetFolder folder;
+    const std::string scene = R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}],
+        "children": [{"name": "Title", "components": [{"type": "UiRect", "fields": {"size": [400, 80]}},
+          {"type": "UiText", "fields": {"font": "fonts/DejaVuSans-Bold.ttf", "text": "Ready? Go!", "fontSize": 30}}]}]}]})";
+    folder.Write("menu.json", scene);
+    folder.Write("game.json", scene);
+    auto show = [&](const char* file) {
+        engine.scenes().LoadFileAsync((folder.Root() / file).string());
+        Frame();
+        Frame();
+        const auto& quads = ui.Overlay().Quads();
+        return quads.empty() ? nullptr : quads.front().texture;
+    };
+    const std::shared_ptr<Texture> first = show("menu.json");
+    ASSERT_TRUE(first);
+    const unsigned revision = first->Revision();
+    EXPECT_EQ(show("game.json"), first) << "the font and its atlas outlive the scene that loaded them";
+    EXPECT_EQ(first->Revision(), revision) << "no glyph made again";
+}
+
+TEST(UiFont, FullAtlasDrawsFurtherCharactersAsQuestionMarksAndSaysSoOnce) {
+    std::ifstream in(CheckoutAssets() / UiSystem::kDefaultFontPath, std::ios::binary);
     std::string error;
-    EXPECT_EQ(Font::FromBytes({'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'n', 't'}, error), nullptr);
-    EXPECT_EQ(error, "not a TrueType font");
+    auto font =
+        Font::FromBytes({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}, error);
+    ASSERT_TRUE(font) << error;
+    const GlyphAtlas& atlas = font->AtlasFor(Font::kMaxPixelSize);
+    LogCapture log;
+    char32_t code = 0x100;
+    while (log.Count("no room for more glyphs") == 0 && code < 0x10000) atlas.Find(code++);
+    ASSERT_EQ(log.Count("no room for more glyphs"), 1) << "the font has glyphs enough to fill the atlas";
+    const int side = atlas.PageTexture(0)->Width();
+    EXPECT_LE(atlas.PageCount() * side * side, GlyphAtlas::kMaxAtlasPixels);
+    EXPECT_EQ(atlas.Find(U'A').uv, atlas.Find(U'?').uv) << "a glyph first asked for once the atlas is full";
+    for (char32_t more = code; more < code + 50; ++more) atlas.Find(more);
+    EXPECT_EQ(log.Count("no room for more glyphs"), 1);
+}
+
+TEST(UiFont, UnreadableOrTruncatedFontIsRefusedAndMissingDefaultFontLeavesTextsBlank) {
+    std::ifstream in(CheckoutAssets() / UiSystem::kDefaultFontPath, std::ios::binary);
+    const std::vector<unsigned char> whole{std::istreambuf_iterator<char>(in),
+                                           std::istreambuf_iterator<char>()};
+    const std::vector<unsigned char> refused[] = {
+        {},
+        {'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'n', 't'},
+        {whole.begin(), whole.begin() + 4},     // the first bytes of a font, no table directory
+        {whole.begin(), whole.begin() + 2000},  // its tables lie past the end
+    };
+    for (const auto& bytes : refused) {
+        std::string error;
+        EXPECT_EQ(Font::FromBytes(bytes, error), nullptr) << bytes.size() << " bytes";
+        EXPECT_EQ(error, "not a TrueType font");
+    }
 
     Engine engine({.assetsRoot = "/nonexistent/breakwater-assets"});
     SceneObject& canvas = engine.CreateObject("Canvas");
