@@ -6,4 +6,8 @@ std::filesystem::path CheckoutAssets() {
     return BREAKWATER_CHECKOUT_ASSETS;
 }
 
+std::filesystem::path CheckoutTests() {
+    return BREAKWATER_CHECKOUT_TESTS;
+}
+
 }  // namespace bw::test

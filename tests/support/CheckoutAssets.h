@@ -1,11 +1,13 @@
 #pragma once
-// The assets folder of the checkout these tests were built from. Tests whose cases come from the
-// shipped content read it from here, not from the environment, so that listing the tests finds
-// the same cases from any build folder.
+// The assets and tests folders of the checkout these tests were built from. Tests whose cases come
+// from the shipped content or from fixture files read them from here, not from the environment or
+// the compiler's idea of a source path (a compiler cache may make that relative), so that the
+// tests find the same files from any build folder.
 #include <filesystem>
 
 namespace bw::test {
 
 std::filesystem::path CheckoutAssets();
+std::filesystem::path CheckoutTests();
 
 }  // namespace bw::test

@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <vector>
+
+#include "tests/support/CheckoutAssets.h"
 
 namespace bw::test {
 
@@ -12,9 +15,12 @@ using OggBytes = std::vector<std::uint8_t>;
 
 // 0.5 s of two tones, stereo, 22050 Hz.
 inline OggBytes OggFixture() {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "tone-stereo-half-second.ogg",
-                     std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::filesystem::path file = CheckoutTests() / "engine/audio/tone-stereo-half-second.ogg";
+    std::ifstream in(file, std::ios::binary);
+    OggBytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // The cases index into the pages: a missing fixture must stop them, not crash them.
+    if (bytes.size() < 64) throw std::runtime_error("no Ogg fixture at " + file.string());
+    return bytes;
 }
 
 // The fixture with another sample rate in its identification header; the first page's checksum is
