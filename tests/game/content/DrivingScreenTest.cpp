@@ -164,8 +164,11 @@ TEST_P(LevelPanelsBesideTheAd, KeepEveryButtonClearOfTheRectangleAd) {
     }
     ASSERT_TRUE(ads.rectBannerView && ads.rectBannerView->IsLoaded()) << "the network fills the rectangle ad";
 
+    // The pause panel's settings popup opens over it with the ad still up.
+    SceneObject* settings = game->pausePanel->Parent()->FindChild("SettingsPopup");
+    ASSERT_TRUE(settings);
     for (SceneObject* panel :
-         {game->lvlCompletePanelObj.Get(), game->lvlFailPanelObj.Get(), game->pausePanel.Get()}) {
+         {game->lvlCompletePanelObj.Get(), game->lvlFailPanelObj.Get(), game->pausePanel.Get(), settings}) {
         panel->SetActive(true);
         ads.ShowRectBanner();
         engine.RunFor(1.0);  // the panel's entrance fades its buttons in
