@@ -10,7 +10,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/sdk/AdNetwork.h"
-#include "engine/sdk/AdSize.h"
 #include "engine/sdk/BannerView.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
@@ -35,15 +34,12 @@ void PrintTo(const ScreenCase& screen, std::ostream* out) {
     *out << screen.name;
 }
 
-const ScreenCase kScreens[] = {
-    {"Landscape1280x720", {1280, 720}}, {"Tall960x1280", {960, 1280}}, {"Wide2560x1080", {2560, 1080}}};
-// The rectangle ad takes a larger share of the height the wider the screen, and the panels' rows
-// come closest to it at 4:3 and on small screens.
-const ScreenCase kPanelScreens[] = {{"Landscape1280x720", {1280, 720}},
-                                    {"Tall960x1280", {960, 1280}},
-                                    {"Wide2560x1080", {2560, 1080}},
-                                    {"Square1024x768", {1024, 768}},
-                                    {"Small800x480", {800, 480}}};
+// 4:3 and small screens bring the level panels' rows closest to the rectangle ad.
+const ScreenCase kScreens[] = {{"Landscape1280x720", {1280, 720}},
+                               {"Tall960x1280", {960, 1280}},
+                               {"Wide2560x1080", {2560, 1080}},
+                               {"Square1024x768", {1024, 768}},
+                               {"Small800x480", {800, 480}}};
 
 // The mouse is finger 0; the others are touches.
 constexpr int kMouse = 0, kSecondFinger = 1, kThirdFinger = 2;
@@ -64,6 +60,19 @@ protected:
     float HeadingDegrees() const {
         const Vec3 forward = game->carControl->transform().Forward();
         return std::atan2(forward.x, forward.z) * 180.0f / 3.14159265f;
+    }
+
+    /// The ad front once the network (set to fill) has loaded both banners.
+    AdsController& AdsWithBothBannersIn() {
+        AdsController& ads = *AdsController::Instance();
+        auto loaded = [](const std::shared_ptr<BannerView>& banner) { return banner && banner->IsLoaded(); };
+        for (int frame = 0; frame < 60 * 5 && !(loaded(ads.bannerView) && loaded(ads.rectBannerView));
+             ++frame) {
+            AdNetwork::Of(engine).WaitUntilIdle();
+            Frame();
+        }
+        EXPECT_TRUE(loaded(ads.bannerView) && loaded(ads.rectBannerView)) << "the network fills both banners";
+        return ads;
     }
 
     GameManager* game = nullptr;
@@ -131,9 +140,12 @@ TEST_P(DrivingScreen, PauseOpensThePanelOverTheButtonsAndResumeClosesIt) {
 }
 
 TEST_P(DrivingScreen, KeepsTheTopReadOutsBelowTheAdBannerAndApart) {
+    AdNetwork::Of(engine).SetFillMode(AdFillMode::Fill);
     game = StartLevel(GetParam().pixels);
     ASSERT_TRUE(game);
-    const float bannerBottom = GetParam().pixels.y - float(AdSize::Banner().height);  // origin bottom-left
+    AdsController& ads = AdsWithBothBannersIn();
+    ASSERT_TRUE(ads.bannerView && ads.bannerView->IsOnScreen()) << "the top banner shows while driving";
+    const float bannerBottom = ads.bannerView->PictureRect()->ScreenRect().y;  // origin bottom-left
     auto rectOf = [&](const char* name) {
         const SceneObject* element = game->gameplayPanelObj->FindChild(name);
         EXPECT_NE(element, nullptr) << name;
@@ -157,12 +169,7 @@ TEST_P(LevelPanelsBesideTheAd, KeepEveryButtonClearOfTheRectangleAd) {
     AdNetwork::Of(engine).SetFillMode(AdFillMode::Fill);
     game = StartLevel(GetParam().pixels);
     ASSERT_TRUE(game && game->lvlCompletePanelObj && game->lvlFailPanelObj && game->pausePanel);
-    AdsController& ads = *AdsController::Instance();
-    for (int frame = 0; frame < 60 * 5 && !(ads.rectBannerView && ads.rectBannerView->IsLoaded()); ++frame) {
-        AdNetwork::Of(engine).WaitUntilIdle();
-        Frame();
-    }
-    ASSERT_TRUE(ads.rectBannerView && ads.rectBannerView->IsLoaded()) << "the network fills the rectangle ad";
+    AdsController& ads = AdsWithBothBannersIn();
 
     // The pause panel's settings popup opens over it with the ad still up.
     SceneObject* settings = game->pausePanel->Parent()->FindChild("SettingsPopup");
@@ -202,7 +209,7 @@ TEST_P(LevelPanelsBesideTheAd, KeepEveryButtonClearOfTheRectangleAd) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, DrivingScreen, ::testing::ValuesIn(kScreens),
                          [](const auto& info) { return std::string(info.param.name); });
-INSTANTIATE_TEST_SUITE_P(Screens, LevelPanelsBesideTheAd, ::testing::ValuesIn(kPanelScreens),
+INSTANTIATE_TEST_SUITE_P(Screens, LevelPanelsBesideTheAd, ::testing::ValuesIn(kScreens),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
