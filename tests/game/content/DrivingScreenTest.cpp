@@ -20,6 +20,7 @@
 #include "game/gameplay/DrivingButtonPress.h"
 #include "game/gameplay/LevelComplete.h"
 #include "game/gameplay/PausePanel.h"
+#include "game/menus/RateusPopup.h"
 #include "tests/game/content/ShippedGameplay.h"
 
 namespace bw::game::test {
@@ -171,11 +172,12 @@ TEST_P(LevelPanelsBesideTheAd, KeepEveryButtonClearOfTheRectangleAd) {
     ASSERT_TRUE(game && game->lvlCompletePanelObj && game->lvlFailPanelObj && game->pausePanel);
     AdsController& ads = AdsWithBothBannersIn();
 
-    // The pause panel's settings popup opens over it with the ad still up.
+    // The pause panel's settings popup opens over it with the ad still up; the rating popup comes
+    // in place of the level-complete panel after some levels, the ad shown all the same.
     SceneObject* settings = game->pausePanel->Parent()->FindChild("SettingsPopup");
-    ASSERT_TRUE(settings);
-    for (SceneObject* panel :
-         {game->lvlCompletePanelObj.Get(), game->lvlFailPanelObj.Get(), game->pausePanel.Get(), settings}) {
+    ASSERT_TRUE(settings && game->rateusPanel);
+    for (SceneObject* panel : {game->lvlCompletePanelObj.Get(), game->lvlFailPanelObj.Get(),
+                               game->pausePanel.Get(), settings, &game->rateusPanel->object()}) {
         panel->SetActive(true);
         ads.ShowRectBanner();
         engine.RunFor(1.0);  // the panel's entrance fades its buttons in
