@@ -244,6 +244,15 @@ def floating_text_template():
 
 
 # --- the panels -----------------------------------------------------------------------------------
+# While a level panel shows, the rectangle ad (300 x 250 pixels) takes the screen's bottom right
+# corner. It scales with the screen's width and this canvas with a blend of width and height, so on
+# screens from 4:3 portrait to past 21:9 it reaches 282 units right of the centre at the bottom row
+# (y -278) and 353 at the video row (y -125), and sits lower on tall screens. The panels' buttons
+# keep 20 units clear of that: the failed and pause panels' rows already end at 260; the
+# level-complete panel's wider rows move left by this much.
+COMPLETE_BODY_X = -60
+
+
 def title(words, color="#FFFFFF", y=250, size=80):
     return text("Title", words, size, color, offset=(0, y), box=(1000, 120))
 
@@ -265,20 +274,22 @@ def level_complete_panel():
         "nextButton": "completeNext", "homeButton": "completeHome", "restartButton": "completeRestart"})
     fades = [component("CanvasGroup")]
     # Left what the player picked up on the road (a score), right what goes into the coin balance;
-    # the panel fills in the numbers and the video button's amount.
+    # the panel fills in the numbers and the video button's amount. The rectangle ad shows in the
+    # bottom right corner over this panel, so everything under the title leans left of it.
+    x = COMPLETE_BODY_X
     return panel("LevelCompletePanel", "levelCompletePanel", "#1B5E20", [
         {"id": "completeTitle", **title("LEVEL COMPLETE!", GOLD)},
         text("FinishPlace", "", 44, offset=(0, 180), box=(800, 60), id="finishPlace", active=False),
-        text("PickedUpCaption", "COINS PICKED UP", 34, offset=(-200, 110), box=(420, 60)),
-        text("PickedUp", "0", 56, GOLD, offset=(-200, 50), box=(420, 70), id="coinsPickedUpText"),
-        text("EarnedCaption", "COINS EARNED", 34, offset=(200, 110), box=(420, 60)),
-        text("Earned", "0", 56, GOLD, offset=(200, 50), box=(420, 70), id="coinsEarnedText"),
-        button("DoubleReward", "VIDEO: x2 COINS", CENTRE, (-200, -80), (380, 90), ORANGE, 34,
+        text("PickedUpCaption", "COINS PICKED UP", 34, offset=(x - 200, 110), box=(420, 60)),
+        text("PickedUp", "0", 56, GOLD, offset=(x - 200, 50), box=(420, 70), id="coinsPickedUpText"),
+        text("EarnedCaption", "COINS EARNED", 34, offset=(x + 200, 110), box=(420, 60)),
+        text("Earned", "0", 56, GOLD, offset=(x + 200, 50), box=(420, 70), id="coinsEarnedText"),
+        button("DoubleReward", "VIDEO: x2 COINS", CENTRE, (x - 180, -80), (340, 90), ORANGE, 30,
                id="completeDoubleReward", extra=fades),
-        button("SkipLevel", "VIDEO: SKIP LEVEL", CENTRE, (200, -80), (380, 90), GREY, 34, id="completeSkipLevel"),
-        button("Home", "HOME", CENTRE, (-260, -230), (220, 96), DARK, 38, id="completeHome", extra=fades),
-        button("Restart", "RESTART", CENTRE, (0, -230), (220, 96), DARK, 38, id="completeRestart", extra=fades),
-        button("Next", "NEXT", CENTRE, (260, -230), (220, 96), GREEN, 38, id="completeNext", extra=fades),
+        button("SkipLevel", "VIDEO: SKIP LEVEL", CENTRE, (x + 180, -80), (340, 90), GREY, 30, id="completeSkipLevel"),
+        button("Home", "HOME", CENTRE, (x - 220, -230), (200, 96), DARK, 38, id="completeHome", extra=fades),
+        button("Restart", "RESTART", CENTRE, (x, -230), (200, 96), DARK, 38, id="completeRestart", extra=fades),
+        button("Next", "NEXT", CENTRE, (x + 220, -230), (200, 96), GREEN, 38, id="completeNext", extra=fades),
     ], extra=[behaviour, entrance])
 
 

@@ -1,6 +1,7 @@
 // The shipped driving screen through the real input path: fingers go down where each button is
 // drawn, on screens of several shapes, and the car answers; the pause button opens the pause
-// panel and its resume button closes it.
+// panel and its resume button closes it. The level panels keep their buttons clear of the
+// rectangle ad that shows over them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,14 +9,18 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "engine/sdk/AdSize.h"
+#include "engine/sdk/AdNetwork.h"
+#include "engine/sdk/BannerView.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/vehicle/VehicleController.h"
+#include "game/ads/AdsController.h"
 #include "game/effects/FlashImage.h"
 #include "game/gameplay/DrivingButtonPress.h"
+#include "game/gameplay/LevelComplete.h"
 #include "game/gameplay/PausePanel.h"
+#include "game/menus/RateusPopup.h"
 #include "tests/game/content/ShippedGameplay.h"
 
 namespace bw::game::test {
@@ -30,8 +35,12 @@ void PrintTo(const ScreenCase& screen, std::ostream* out) {
     *out << screen.name;
 }
 
-const ScreenCase kScreens[] = {
-    {"Landscape1280x720", {1280, 720}}, {"Tall960x1280", {960, 1280}}, {"Wide2560x1080", {2560, 1080}}};
+// 4:3 and small screens bring the level panels' rows closest to the rectangle ad.
+const ScreenCase kScreens[] = {{"Landscape1280x720", {1280, 720}},
+                               {"Tall960x1280", {960, 1280}},
+                               {"Wide2560x1080", {2560, 1080}},
+                               {"Square1024x768", {1024, 768}},
+                               {"Small800x480", {800, 480}}};
 
 // The mouse is finger 0; the others are touches.
 constexpr int kMouse = 0, kSecondFinger = 1, kThirdFinger = 2;
@@ -52,6 +61,19 @@ protected:
     float HeadingDegrees() const {
         const Vec3 forward = game->carControl->transform().Forward();
         return std::atan2(forward.x, forward.z) * 180.0f / 3.14159265f;
+    }
+
+    /// The ad front once the network (set to fill) has loaded both banners.
+    AdsController& AdsWithBothBannersIn() {
+        AdsController& ads = *AdsController::Instance();
+        auto loaded = [](const std::shared_ptr<BannerView>& banner) { return banner && banner->IsLoaded(); };
+        for (int frame = 0; frame < 60 * 5 && !(loaded(ads.bannerView) && loaded(ads.rectBannerView));
+             ++frame) {
+            AdNetwork::Of(engine).WaitUntilIdle();
+            Frame();
+        }
+        EXPECT_TRUE(loaded(ads.bannerView) && loaded(ads.rectBannerView)) << "the network fills both banners";
+        return ads;
     }
 
     GameManager* game = nullptr;
@@ -119,9 +141,12 @@ TEST_P(DrivingScreen, PauseOpensThePanelOverTheButtonsAndResumeClosesIt) {
 }
 
 TEST_P(DrivingScreen, KeepsTheTopReadOutsBelowTheAdBannerAndApart) {
+    AdNetwork::Of(engine).SetFillMode(AdFillMode::Fill);
     game = StartLevel(GetParam().pixels);
     ASSERT_TRUE(game);
-    const float bannerBottom = GetParam().pixels.y - float(AdSize::Banner().height);  // origin bottom-left
+    AdsController& ads = AdsWithBothBannersIn();
+    ASSERT_TRUE(ads.bannerView && ads.bannerView->IsOnScreen()) << "the top banner shows while driving";
+    const float bannerBottom = ads.bannerView->PictureRect()->ScreenRect().y;  // origin bottom-left
     auto rectOf = [&](const char* name) {
         const SceneObject* element = game->gameplayPanelObj->FindChild(name);
         EXPECT_NE(element, nullptr) << name;
@@ -133,7 +158,60 @@ TEST_P(DrivingScreen, KeepsTheTopReadOutsBelowTheAdBannerAndApart) {
     EXPECT_LE(wrongWay.y + wrongWay.height, coins.y) << "the wrong-way sign runs into the coin counter";
 }
 
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The rectangle ad (filled by the local network) shows over the level-complete, level-failed and
+// pause panels in the bottom right corner, and takes its size from the screen's width alone.
+class LevelPanelsBesideTheAd : public DrivingScreen {};
+
+TEST_P(LevelPanelsBesideTheAd, KeepEveryButtonClearOfTheRectangleAd) {
+    AdNetwork::Of(engine).SetFillMode(AdFillMode::Fill);
+    game = StartLevel(GetParam().pixels);
+    ASSERT_TRUE(game && game->lvlCompletePanelObj && game->lvlFailPanelObj && game->pausePanel);
+    AdsController& ads = AdsWithBothBannersIn();
+
+    // The pause panel's settings popup opens over it with the ad still up; the rating popup comes
+    // in place of the level-complete panel after some levels, the ad shown all the same.
+    SceneObject* settings = game->pausePanel->Parent()->FindChild("SettingsPopup");
+    ASSERT_TRUE(settings && game->rateusPanel);
+    for (SceneObject* panel : {game->lvlCompletePanelObj.Get(), game->lvlFailPanelObj.Get(),
+                               game->pausePanel.Get(), settings, &game->rateusPanel->object()}) {
+        panel->SetActive(true);
+        ads.ShowRectBanner();
+        engine.RunFor(1.0);  // the panel's entrance fades its buttons in
+        ASSERT_TRUE(ads.rectBannerView->IsOnScreen()) << panel->name;
+        const Rect ad = ads.rectBannerView->PictureRect()->ScreenRect();
+        for (UiButton* button : panel->GetAllInChildren<UiButton>()) {
+            const std::string where = "'" + button->object().name + "' of " + panel->name;
+            const Rect r = UiRect::ScreenRectOf(button->object());
+            EXPECT_FALSE(Overlap(r, ad))
+                << where << " lies under the ad: button (" << r.x << ", " << r.y << ") " << r.width << "x"
+                << r.height << ", ad from (" << ad.x << ", " << ad.y << ")";
+            script.TouchDown(kMouse, r.Center());
+            Frame();
+            EXPECT_TRUE(button->IsHeld()) << where << " did not take the press at its centre";
+            script.TouchCancel(kMouse);
+            Frame();
+        }
+        panel->SetActive(false);
+        ads.HideRectBanner();
+    }
+
+    // NEXT, the button the ad used to reach, pressed for real: the next level starts loading.
+    game->lvlCompletePanelObj->SetActive(true);
+    ads.ShowRectBanner();
+    engine.RunFor(1.0);
+    const LevelComplete* complete = game->lvlCompletePanelObj->Get<LevelComplete>();
+    ASSERT_TRUE(complete && complete->nextBtn && game->loadingPanel);
+    Tap(CentreOf(complete->nextBtn->object()));
+    EXPECT_TRUE(game->loadingPanel->ActiveInHierarchy()) << "NEXT, pressed where it is drawn beside the ad";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, DrivingScreen, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, LevelPanelsBesideTheAd, ::testing::ValuesIn(kScreens),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
