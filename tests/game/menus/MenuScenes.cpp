@@ -42,6 +42,10 @@ void MenuScenes::Launch(AdFillMode fill) {
     Network().SetFillMode(fill);
     engine.scenes().LoadAsync(kSplashScene);
     Run(2.1);
+    // The network's start (and the loads the menu asked for) come back from its own thread: wait
+    // for them, or on a loaded machine a test's first request can find the network not started.
+    Network().WaitUntilIdle();
+    Run(2 * Clock::kHeadlessFrameSeconds);
     ASSERT_EQ(engine.scenes().ActiveBuildIndex(), kMenuScene);
     ASSERT_TRUE(MenuManager::instance);
 }
