@@ -27,7 +27,7 @@ MODES = (
     ("lvlButtons", "simpleLevelContainer", "levels/simple-stunt.json", "SIMPLE STUNTS", "Ramps, jumps and rolls",
      "mode-simple-stunt"),
     ("gtLvlButtons", "GtLevelContainer", "levels/gt-stunt.json", "GT STUNTS", "Faster cars, bigger air", "mode-gt-stunt"),
-    ("mpLvlButtons", "mpLevelContainer", "levels/race.json", "RACE", "Beat three rival cars", "mode-race"),
+    ("mpLvlButtons", "mpLevelContainer", "levels/race.json", "RACE", "Beat the rival cars", "mode-race"),
     ("parkingLvlButtons", "parkingLevelContainer", "levels/parking.json", "PARKING", "Park it without a scratch",
      "mode-parking"),
 )
