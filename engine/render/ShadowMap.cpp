@@ -5,8 +5,11 @@ namespace bw {
 ShadowMap::ShadowMap(int tileTexels, int tiles) : tile_(tileTexels), tiles_(tiles) {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, tile_ * tiles_, tile_, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
+    // 16-bit depth: the whole map is cleared and written every frame, and on the software
+    // rasteriser that memory traffic, not the shading, is what the map costs; 16 bits over a
+    // cascade's depth range are still millimetres, far finer than the offsets against acne.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, tile_ * tiles_, tile_, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_SHORT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
