@@ -42,8 +42,15 @@ void MenuScenes::Launch(AdFillMode fill) {
     Network().SetFillMode(fill);
     engine.scenes().LoadAsync(kSplashScene);
     Run(2.1);
-    // The network's start (and the loads the menu asked for) come back from its own thread: wait
-    // for them, or on a loaded machine a test's first request can find the network not started.
+    // The network's start comes back from its own thread, and then the ads front loads its slots a
+    // step every 0.15 s. Both are waited out here, so that a test's own requests come after them
+    // whatever the machine's load (a late start used to replace the ads a test had just loaded).
+    for (int frame = 0; frame < 600 && !Network().IsInitialized(); ++frame) {
+        Network().WaitUntilIdle();
+        engine.RunFrame(Clock::kHeadlessFrameSeconds);
+    }
+    ASSERT_TRUE(Network().IsInitialized()) << "the ad network never started";
+    Run(1.0 + Network().Settings().loadLatencySeconds);
     Network().WaitUntilIdle();
     Run(2 * Clock::kHeadlessFrameSeconds);
     ASSERT_EQ(engine.scenes().ActiveBuildIndex(), kMenuScene);

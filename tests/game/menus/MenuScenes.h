@@ -27,7 +27,8 @@ class MenuScenes : public ::testing::Test {
 protected:
     MenuScenes();
 
-    /// Launches at the splash and runs until the menu scene has had its first frame.
+    /// Launches at the splash and runs until the menu scene has had its first frame and the ads
+    /// front has started and loaded its slots.
     void Launch(AdFillMode fill = AdFillMode::Fill);
     /// Runs frames for `seconds` of simulated time, also after something asked the run to stop
     /// (the autoplay does when its levels are done).
