@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -22,6 +23,7 @@
 #include "engine/render/RenderScale.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SeaPass.h"
+#include "engine/render/SeaSurface.h"
 #include "engine/render/ShadowPass.h"
 #include "engine/render/SkyPass.h"
 
@@ -225,7 +227,12 @@ void GlRenderer::DrawShadowMap(const FrameUniforms& frame, const Camera& camera,
     glFrontFace(GL_CW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);  // keeps lit surfaces from shadowing themselves
-    shadowPass_->Draw(view, frame.view, placed_, *meshPass_, meshes_, stats_);
+    // Shadows fall as low as the lowest mesh or wave trough, no lower.
+    float floorY = std::numeric_limits<float>::max();
+    for (const SceneMesh& m : placed_) floorY = std::min(floorY, m.worldBounds.min.y);
+    for (const SeaSurface* sea : gathered_.seas)
+        floorY = std::min(floorY, sea->transform().Position().y - std::abs(sea->waveHeightMetres));
+    shadowPass_->Draw(view, frame.view, floorY, placed_, *meshPass_, meshes_, stats_);
     glDisable(GL_POLYGON_OFFSET_FILL);
     shadowsThisFrame_ = true;
 }

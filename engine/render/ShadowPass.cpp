@@ -1,7 +1,6 @@
 #include "engine/render/ShadowPass.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/render/Frustum.h"
 #include "engine/render/MeshPass.h"
@@ -10,8 +9,8 @@
 namespace bw {
 namespace {
 
-// The box a caster's shadow can fill: the caster pulled along the light down to `floorY` (below
-// which nothing receives), at most `reach` metres.
+// The box a caster's shadow can fill: the caster pulled along the light down to `floorY`, at most
+// `reach` metres.
 Bounds ShadowVolume(const Bounds& caster, Vec3 lightDirection, float floorY, float reach) {
     float length = reach;
     if (lightDirection.y < -0.01f)
@@ -32,14 +31,12 @@ void ShadowPass::Forget() {
 }
 
 void ShadowPass::GatherCasters(int tile, const ShadowView& view, const Mat4& cameraView,
-                               const ShadowCascade& cascade, float sliceNear,
+                               const ShadowCascade& cascade, float sliceNear, float floorY,
                                const std::vector<SceneMesh>& placed) {
     // Only the camera's slice receives this tile's shadows, so a caster counts if its shadow reaches it.
     const Frustum slice(Mat4::Perspective(view.verticalFovDegrees, view.aspect, sliceNear, cascade.farDepth) *
                         cameraView);
     const Frustum box(cascade.box.worldToClip);
-    float floorY = std::numeric_limits<float>::max();
-    for (const SceneMesh& m : placed) floorY = std::min(floorY, m.worldBounds.min.y);
     std::vector<DrawItem>& items = items_[std::size_t(tile)];
     items.clear();
     casters_.clear();
@@ -57,8 +54,9 @@ void ShadowPass::GatherCasters(int tile, const ShadowView& view, const Mat4& cam
     }
 }
 
-void ShadowPass::Draw(const ShadowView& view, const Mat4& cameraView, const std::vector<SceneMesh>& placed,
-                      MeshPass& meshPass, GlMeshCache& meshCache, RenderStats& stats) {
+void ShadowPass::Draw(const ShadowView& view, const Mat4& cameraView, float floorY,
+                      const std::vector<SceneMesh>& placed, MeshPass& meshPass, GlMeshCache& meshCache,
+                      RenderStats& stats) {
     ShadowView fitted = view;
     fitted.mapSizeTexels = map_.TileTexels() - 2;
     const ShadowCascades wanted =
@@ -72,7 +70,7 @@ void ShadowPass::Draw(const ShadowView& view, const Mat4& cameraView, const std:
         // unchanged picture.
         const ShadowCascade& cascade = roomLeft ? drawn_[t] : wanted[t];
         GatherCasters(tile, view, cameraView, cascade, tile == 0 ? view.nearDistance : wanted[0].farDepth,
-                      placed);
+                      floorY, placed);
         if (roomLeft && casters_ == drawnCasters_[t]) continue;
         drawn_[t] = cascade;
         drawnCasters_[t].swap(casters_);

@@ -30,9 +30,11 @@ class ShadowPass {
 public:
     explicit ShadowPass(const ShadowPassSettings& settings);
 
-    /// Brings the tiles up to date for `view` (cameraView: the camera's world → view matrix).
-    void Draw(const ShadowView& view, const Mat4& cameraView, const std::vector<SceneMesh>& placed,
-              MeshPass& meshPass, GlMeshCache& meshCache, RenderStats& stats);
+    /// Brings the tiles up to date for `view` (cameraView: the camera's world → view matrix);
+    /// nothing below `floorY` receives shadows (the lowest mesh or sea).
+    void Draw(const ShadowView& view, const Mat4& cameraView, float floorY,
+              const std::vector<SceneMesh>& placed, MeshPass& meshPass, GlMeshCache& meshCache,
+              RenderStats& stats);
     /// The next Draw draws every tile (after frames without shadows).
     void Forget();
     /// How the tiles see the world, as they were drawn: what lookups into them must use.
@@ -52,7 +54,7 @@ private:
     };
     /// Fills items_[tile] and casters_ with what casts into `cascade`'s slice of the view.
     void GatherCasters(int tile, const ShadowView& view, const Mat4& cameraView, const ShadowCascade& cascade,
-                       float sliceNear, const std::vector<SceneMesh>& placed);
+                       float sliceNear, float floorY, const std::vector<SceneMesh>& placed);
 
     ShadowPassSettings settings_;
     ShadowMap map_;

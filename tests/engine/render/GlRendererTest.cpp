@@ -72,10 +72,10 @@ protected:
 
         auto grey = std::make_shared<Material>();
         grey->color = {0.8f, 0.8f, 0.8f, 1};
-        AddMesh("Platform", MeshShapes::Box({16, 1, 16}), grey, {0, 0, 10});
+        platform = &AddMesh("Platform", MeshShapes::Box({16, 1, 16}), grey, {0, 0, 10});
         tower = &AddMesh("Tower", MeshShapes::Box({2, 6, 2}), grey, towerCentre);
-        AddMesh("Ball", MeshShapes::Sphere(1), grey, {-4, 1.5f, 14});
-        AddMesh("Post", MeshShapes::Cylinder(0.5f, 2), grey, {-5, 1.5f, 6});
+        ball = &AddMesh("Ball", MeshShapes::Sphere(1), grey, {-4, 1.5f, 14});
+        post = &AddMesh("Post", MeshShapes::Cylinder(0.5f, 2), grey, {-5, 1.5f, 6});
 
         OverlayQuad plain;
         plain.screenRect = {20, 20, 60, 40};
@@ -131,7 +131,7 @@ protected:
     RecordingServices* services = nullptr;
     GlRenderer* renderer = nullptr;
     Camera* camera = nullptr;
-    SceneObject* tower = nullptr;
+    SceneObject *platform = nullptr, *tower = nullptr, *ball = nullptr, *post = nullptr;
     std::vector<OverlayQuad> overlay;
 };
 
@@ -187,23 +187,34 @@ TEST_F(GlRendererTest, StillShadowMapIsKeptAndDrawnAgainWhenACasterMoves) {
         << "the old shadow is gone with the tower";
 }
 
+TEST_F(GlRendererTest, MeshAboveTheViewShadowsTheSeaBelowIt) {
+    for (SceneObject* o : {platform, tower, ball, post}) o->SetActive(false);
+    // Out of the picture above its top edge; its shadow falls on the sea 26 m ahead, with no mesh
+    // down there to say how low shadows reach.
+    const Vec3 shadowed{0, 0, 14}, lit{6, 0, 14};
+    const Vec3 d = sunDirection.Normalized();
+    AddMesh("Cloud", MeshShapes::Box({4, 1, 4}), std::make_shared<Material>(), shadowed - d * (30 / -d.y));
+    const Image frame = DrawFrame();
+    EXPECT_LT(At(frame, PixelOf(shadowed)).Brightness() + 40, At(frame, PixelOf(lit)).Brightness());
+}
+
 TEST_F(GlRendererTest, FarMeshesDrawTheirCoarserDetailAndMeshesWithoutDetailDrawAsTheyAre) {
     auto fine = MeshShapes::Sphere(1, 24, 16);
     auto coarse = MeshShapes::Sphere(1, 6, 4);
     fine->SetDetails({{30, coarse}});
     auto plain = std::make_shared<Material>();
-    SceneObject& ball = AddMesh("Detailed", fine, plain, {0, 2, 0});
-    auto trianglesWith = [&](Vec3 ballAt) {
-        ball.transform().SetPosition(ballAt);
+    SceneObject& globe = AddMesh("Detailed", fine, plain, {0, 2, 0});
+    auto trianglesWith = [&](Vec3 globeAt) {
+        globe.transform().SetPosition(globeAt);
         DrawFrame();
         return renderer->Stats().trianglesDrawn;
     };
     const int near = trianglesWith({0, 2, 10}), far = trianglesWith({0, 2, 60});
     EXPECT_EQ(near - far, fine->TriangleCount() - coarse->TriangleCount());
-    ball.transform().SetLocalScale({3, 3, 3});  // three times the size: fine out to 90 m
+    globe.transform().SetLocalScale({3, 3, 3});  // three times the size: fine out to 90 m
     EXPECT_EQ(trianglesWith({0, 2, 60}), near);
-    ball.Get<MeshRenderer>()->mesh = MeshShapes::Sphere(1, 24, 16);  // no details
-    ball.transform().SetLocalScale({1, 1, 1});
+    globe.Get<MeshRenderer>()->mesh = MeshShapes::Sphere(1, 24, 16);  // no details
+    globe.transform().SetLocalScale({1, 1, 1});
     EXPECT_EQ(trianglesWith({0, 2, 60}), near);
 }
 
