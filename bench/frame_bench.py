@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Drawn gameplay frames in a window: the frame times `--bench-frames` prints, for all cores and for
-two software-rasteriser threads pinned to two cores (LP_NUM_THREADS=2, taskset -c 0,1).
+two software-rasteriser threads pinned to two cores (LP_NUM_THREADS=2, taskset -c 0,1, or the two
+cpus `--cpus` names).
 
-  DISPLAY=:N python3 bench/frame_bench.py build/game/breakwater [--runs R] [--frames F] [MODE:LEVEL ...]
-      (default 1:9 2:9, the largest shipped levels; 3 runs of 600 frames)
+  DISPLAY=:N python3 bench/frame_bench.py build/game/breakwater [--runs R] [--frames F] [--cpus A,B]
+      [MODE:LEVEL ...]
+      (default 1:9 2:9, the largest shipped levels; 3 runs of 600 frames; the two threads on cpus 0,1)
 
 The computer driver plays the level from the car (no intro, no driver line-up: the frames measured are
 the driving), so the camera moves along the track as in a game. The two
@@ -18,7 +20,12 @@ import sys
 import tempfile
 
 SUMMARY = re.compile(r"frames (\d+), median ([\d.]+) ms, p99 ([\d.]+) ms")
-SETUPS = {"all cores": ([], {}), "2 threads on cpus 0,1": (["taskset", "-c", "0,1"], {"LP_NUM_THREADS": "2"})}
+CPUS = re.compile(r"\d+,\d+")
+
+
+def setups(cpus):
+    """The runs to take in turn: all cores, then two rasteriser threads pinned to `cpus`."""
+    return {"all cores": ([], {}), f"2 threads on cpus {cpus}": (["taskset", "-c", cpus], {"LP_NUM_THREADS": "2"})}
 
 
 def one_run(game, mode, level, frames, prefix, env):
@@ -39,8 +46,14 @@ def main():
     if not args:
         print(__doc__, file=sys.stderr)
         return 2
-    game, rest, runs, frames = args[0], args[1:], 3, 600
-    while rest[:1] in (["--runs"], ["--frames"]):
+    game, rest, runs, frames, cpus = args[0], args[1:], 3, 600, "0,1"
+    while rest[:1] in (["--runs"], ["--frames"], ["--cpus"]):
+        if rest[0] == "--cpus":
+            if len(rest) < 2 or not CPUS.fullmatch(rest[1]):
+                print("--cpus needs two cpu numbers, as in 2,3", file=sys.stderr)
+                return 2
+            cpus, rest = rest[1], rest[2:]
+            continue
         if len(rest) < 2 or not rest[1].isdigit() or int(rest[1]) < 1:
             print(f"{rest[0]} needs a whole number above 0", file=sys.stderr)
             return 2
@@ -54,9 +67,10 @@ def main():
         return 2
     for spec in rest or ["1:9", "2:9"]:
         mode, level = (int(part) for part in spec.split(":"))
-        results = {name: [] for name in SETUPS}
+        chosen = setups(cpus)
+        results = {name: [] for name in chosen}
         for _ in range(runs):
-            for name, (prefix, env) in SETUPS.items():
+            for name, (prefix, env) in chosen.items():
                 result = one_run(game, mode, level, frames, prefix, env)
                 if result:
                     results[name].append(result)

@@ -17,6 +17,13 @@ struct Bounds {
         min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
         max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
     }
+    /// Metres from `p` to the nearest point of the box (0 inside it).
+    float DistanceTo(Vec3 p) const {
+        const Vec3 outside{std::max({min.x - p.x, 0.0f, p.x - max.x}),
+                           std::max({min.y - p.y, 0.0f, p.y - max.y}),
+                           std::max({min.z - p.z, 0.0f, p.z - max.z})};
+        return outside.Length();
+    }
     /// The box around this one after `transform` (its eight corners moved, boxed again).
     Bounds Transformed(const Mat4& transform) const;
     bool operator==(const Bounds&) const = default;

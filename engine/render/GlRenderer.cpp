@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -13,6 +14,7 @@
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/FrameUniforms.h"
 #include "engine/render/Frustum.h"
+#include "engine/render/MeshDetail.h"
 #include "engine/render/MeshPass.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OverlayPass.h"
@@ -21,8 +23,8 @@
 #include "engine/render/RenderScale.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SeaPass.h"
-#include "engine/render/ShadowFit.h"
-#include "engine/render/ShadowMap.h"
+#include "engine/render/SeaSurface.h"
+#include "engine/render/ShadowPass.h"
 #include "engine/render/SkyPass.h"
 
 namespace bw {
@@ -80,8 +82,9 @@ bool GlRenderer::Build(std::string& error) {
     if (settings_.drawIntoWindow && surface_.HasDefaultFramebuffer()) windowTarget_ = RenderTarget::Window();
     screenTarget_ = std::make_unique<RenderTarget>();  // its pixels are only allocated when used
     scaledTarget_ = std::make_unique<RenderTarget>();
-    shadowMap_ = std::make_unique<ShadowMap>(std::clamp(settings_.shadowMapTexels, 256, 8192),
-                                             int(shadowCascades_.size()));
+    shadowPass_ = std::make_unique<ShadowPass>(ShadowPassSettings{settings_.shadowMapTexels,
+                                                                  settings_.shadowNearCascadeFraction,
+                                                                  settings_.shadowFarCascadeMarginMetres});
     meshPass_ = MeshPass::Create(error);
     if (meshPass_) seaPass_ = SeaPass::Create(error);
     if (seaPass_) skyPass_ = SkyPass::Create(error);
@@ -165,8 +168,18 @@ void GlRenderer::PlaceMeshes() {
     for (const MeshRenderer* renderer : gathered_.meshes) {
         if (!renderer->mesh || renderer->mesh->Indices().empty()) continue;
         const Mat4 model = renderer->ModelMatrix();
-        placed_.push_back({renderer, model, renderer->mesh->LocalBounds().Transformed(model)});
+        float axes[3];
+        for (int axis = 0; axis < 3; ++axis)
+            axes[axis] = Vec3{model.At(0, axis), model.At(1, axis), model.At(2, axis)}.Length();
+        std::sort(axes, axes + 3);
+        placed_.push_back(
+            {renderer, model, renderer->mesh->LocalBounds().Transformed(model), axes[1], &renderer->mesh});
     }
+}
+
+void GlRenderer::ChooseDetails(Vec3 eye) {
+    for (SceneMesh& m : placed_)
+        m.drawn = &MeshAtDistance(m.renderer->mesh, m.worldBounds.DistanceTo(eye), m.scale);
 }
 
 void GlRenderer::FillLighting(FrameUniforms& frame) const {
@@ -181,12 +194,13 @@ void GlRenderer::FillLighting(FrameUniforms& frame) const {
         frame.ambientColor = {1, 1, 1};
     }
     frame.shadows = shadowsThisFrame_;
-    for (std::size_t i = 0; i < shadowCascades_.size(); ++i) {
-        frame.shadowTexture[i] = shadowMap_->ClipToTexture(int(i)) * shadowCascades_[i].box.worldToClip;
-        frame.shadowNormalOffsetMetres[i] = 1.5f * shadowCascades_[i].box.texelMetres;
+    const ShadowCascades& cascades = shadowPass_->Cascades();
+    for (std::size_t i = 0; i < cascades.size(); ++i) {
+        frame.shadowTexture[i] = shadowPass_->Map().ClipToTexture(int(i)) * cascades[i].box.worldToClip;
+        frame.shadowNormalOffsetMetres[i] = 1.5f * cascades[i].box.texelMetres;
     }
-    frame.shadowSplitDepthMetres = shadowCascades_[0].farDepth;
-    frame.shadowMap = shadowMap_->Texture();
+    frame.shadowSplitDepthMetres = cascades[0].farDepth;
+    frame.shadowMap = shadowPass_->Map().Texture();
     const Atmosphere& atmosphere = CurrentAtmosphere();
     frame.fog = atmosphere.fog;
     frame.fogColor = Rgb(atmosphere.fogColor);
@@ -205,8 +219,6 @@ void GlRenderer::DrawShadowMap(const FrameUniforms& frame, const Camera& camera,
     view.shadowDistance = std::min(light.shadowDistanceMetres, camera.farClip);
     view.lightDirection = light.Direction();
     view.casterReachMetres = settings_.shadowCasterReachMetres;
-    view.mapSizeTexels = shadowMap_->TileTexels() - 2;
-    shadowCascades_ = FitShadowCascades(view, settings_.shadowNearCascadeFraction);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -215,24 +227,12 @@ void GlRenderer::DrawShadowMap(const FrameUniforms& frame, const Camera& camera,
     glFrontFace(GL_CW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);  // keeps lit surfaces from shadowing themselves
-    shadowMap_->BeginDrawing();
-    for (std::size_t tile = 0; tile < shadowCascades_.size(); ++tile) {
-        const Mat4& lightViewProjection = shadowCascades_[tile].box.worldToClip;
-        const Frustum lightView(lightViewProjection);
-        shadowItems_.clear();
-        for (int i = 0; i < int(placed_.size()); ++i) {
-            const SceneMesh& m = placed_[std::size_t(i)];
-            const Material* material = m.renderer->material.get();
-            if (!m.renderer->castShadows || (material && material->transparent) ||
-                !lightView.Intersects(m.worldBounds))
-                continue;
-            shadowItems_.push_back({m.renderer->mesh.get(), material, false, 0, i});
-        }
-        const std::vector<DrawBatch> batches = PlanDrawBatches(shadowItems_);
-        meshPass_->Prepare(shadowItems_, placed_);
-        shadowMap_->DrawInto(int(tile));
-        meshPass_->DrawDepth(shadowItems_, batches, placed_, lightViewProjection, meshes_, stats_);
-    }
+    // Shadows fall as low as the lowest mesh or wave trough, no lower.
+    float floorY = std::numeric_limits<float>::max();
+    for (const SceneMesh& m : placed_) floorY = std::min(floorY, m.worldBounds.min.y);
+    for (const SeaSurface* sea : gathered_.seas)
+        floorY = std::min(floorY, sea->transform().Position().y - std::abs(sea->waveHeightMetres));
+    shadowPass_->Draw(view, frame.view, floorY, placed_, *meshPass_, meshes_, stats_);
     glDisable(GL_POLYGON_OFFSET_FILL);
     shadowsThisFrame_ = true;
 }
@@ -253,21 +253,29 @@ void GlRenderer::DrawCamera(const Camera& camera, const RenderTarget& target, bo
     frame.cameraPosition = camera.transform().Position();
     frame.cameraForward = camera.transform().Forward();
     frame.timeSeconds = float(timeSeconds_);
+    ChooseDetails(frame.cameraPosition);
     const DirectionalLight* light = gathered_.light;
-    if (firstCamera && light && light->castShadows && quality.shadows) DrawShadowMap(frame, camera, aspect);
+    if (firstCamera && light && light->castShadows && quality.shadows)
+        DrawShadowMap(frame, camera, aspect);
+    else if (firstCamera)
+        shadowPass_->Forget();
     FillLighting(frame);
 
     const Frustum view(frame.viewProjection);
+    // A box this wide (metres) at one metre away spans smallestDrawnPixels on screen.
+    const float smallestAtOneMetre = settings_.smallestDrawnPixels * 2 *
+                                     std::tan(camera.fieldOfViewDegrees * 3.14159265f / 360) / float(h);
     items_.clear();
     for (int i = 0; i < int(placed_.size()); ++i) {
         const SceneMesh& m = placed_[std::size_t(i)];
-        if (!view.Intersects(m.worldBounds)) {
+        const float distance = Distance(m.worldBounds.Center(), frame.cameraPosition);
+        if (!view.Intersects(m.worldBounds) ||
+            m.worldBounds.Size().Length() < smallestAtOneMetre * distance) {
             ++stats_.meshesCulled;
             continue;
         }
         const Material* material = m.renderer->material.get();
-        items_.push_back({m.renderer->mesh.get(), material, material && material->transparent,
-                          Distance(m.worldBounds.Center(), frame.cameraPosition), i});
+        items_.push_back({m.drawn->get(), material, material && material->transparent, distance, i});
     }
     const std::vector<DrawBatch> batches = PlanDrawBatches(items_);
     meshPass_->Prepare(items_, placed_);

@@ -16,7 +16,6 @@
 #include "engine/render/RenderGather.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneMesh.h"
-#include "engine/render/ShadowFit.h"
 
 namespace bw {
 
@@ -26,7 +25,7 @@ class OverlayPass;
 class ParticlePass;
 class RenderTarget;
 class SeaPass;
-class ShadowMap;
+class ShadowPass;
 class SkyPass;
 struct FrameUniforms;
 struct QualitySettings;
@@ -40,6 +39,10 @@ struct GlRendererSettings {
     // Off: a window's frames are drawn offscreen and copied into it, as on a surface without one
     // (costs a full-screen copy a frame; for comparing the two).
     bool drawIntoWindow = true;
+    // Room the far cascade's tile is drawn with, so it is kept while the view moves less than this.
+    float shadowFarCascadeMarginMetres = 4.0f;
+    // Meshes whose box would come out narrower than this on screen are not drawn (nor cast).
+    float smallestDrawnPixels = 1.0f;
 };
 
 class GlRenderer final : public Renderer {
@@ -66,6 +69,8 @@ private:
     void PlaceMeshes();
     /// With KeepShownFrames, copies the frame drawn in the window to where CaptureFrame reads it.
     void KeepWindowFrame(PixelSize screen);
+    /// Picks each mesh's detail for the camera at `eye`.
+    void ChooseDetails(Vec3 eye);
     void DrawCamera(const Camera& camera, const RenderTarget& target, bool firstCamera,
                     const QualitySettings& quality);
     void DrawShadowMap(const FrameUniforms& frame, const Camera& camera, float aspect);
@@ -79,10 +84,8 @@ private:
     std::vector<SceneMesh> placed_;  // gathered_.meshes placed for this frame
     Atmosphere defaultAtmosphere_;   // for scenes without one
     double timeSeconds_ = 0;
-    std::vector<DrawItem> items_;        // reused every camera
-    std::vector<DrawItem> shadowItems_;  // reused every frame
-    bool shadowsThisFrame_ = false;      // the shadow map holds this frame's casters
-    ShadowCascades shadowCascades_;      // how the shadow map's tiles see the world this frame
+    std::vector<DrawItem> items_;    // reused every camera
+    bool shadowsThisFrame_ = false;  // the shadow map holds this frame's casters
 
     GlMeshCache meshes_;
     GlTextureCache surfaceTextures_{TextureUse::Surface};
@@ -94,7 +97,7 @@ private:
     const RenderTarget* kept_ = nullptr;          // where the last frame can be read, if anywhere
     bool sceneIntoWindow_ = false;
     bool drewFrame_ = false;
-    std::unique_ptr<ShadowMap> shadowMap_;
+    std::unique_ptr<ShadowPass> shadowPass_;
     std::unique_ptr<MeshPass> meshPass_;
     std::unique_ptr<SeaPass> seaPass_;
     std::unique_ptr<SkyPass> skyPass_;

@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/AssetStore.h"
@@ -31,6 +32,12 @@ void Mesh::SetGeometry(std::vector<MeshVertex> vertices, std::vector<std::uint32
     if (vertices_.empty()) return;
     bounds_ = {vertices_[0].position, vertices_[0].position};
     for (const MeshVertex& v : vertices_) bounds_.Encapsulate(v.position);
+}
+
+void Mesh::SetDetails(std::vector<MeshDetail> details) {
+    std::stable_sort(details.begin(), details.end(),
+                     [](const MeshDetail& a, const MeshDetail& b) { return a.fromMetres < b.fromMetres; });
+    details_ = std::move(details);
 }
 
 std::shared_ptr<Mesh> Mesh::LoadAsset(AssetStore&, const std::filesystem::path& file, std::string& error) {

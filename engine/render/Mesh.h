@@ -12,6 +12,7 @@
 #include "engine/core/math/Vec2.h"
 #include "engine/core/math/Vec3.h"
 #include "engine/render/Bounds.h"
+#include "engine/render/MeshDetail.h"
 
 namespace bw {
 
@@ -42,6 +43,10 @@ public:
     /// logged and the mesh is left empty.
     void SetGeometry(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices);
 
+    /// Coarser stand-ins the renderer draws far away (MeshAtDistance); kept by rising distance.
+    const std::vector<MeshDetail>& Details() const { return details_; }
+    void SetDetails(std::vector<MeshDetail> details);
+
     /// A mesh document (JSON): {"shape": "box", ...parameters} for a built-in shape, or explicit
     /// {"positions": [...], "normals": [...], "uvs": [...], "indices": [...]}; see docs/rendering.md.
     static std::shared_ptr<Mesh> LoadAsset(AssetStore& store, const std::filesystem::path& file,
@@ -51,6 +56,7 @@ private:
     std::vector<MeshVertex> vertices_;
     std::vector<std::uint32_t> indices_;
     Bounds bounds_;
+    std::vector<MeshDetail> details_;
     unsigned revision_ = 0;
 };
 

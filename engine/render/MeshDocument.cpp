@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/core/WholeNumber.h"
 #include "engine/render/MeshShapes.h"
 
@@ -157,13 +158,7 @@ std::shared_ptr<Mesh> ReadExplicit(const Json& document, std::string& error) {
     return std::make_shared<Mesh>(std::move(vertices), std::move(triangleIndices));
 }
 
-}  // namespace
-
-std::shared_ptr<Mesh> ReadMeshDocument(const Json& document, std::string& error) {
-    if (!document.is_object()) {
-        error = "a mesh document must be an object";
-        return nullptr;
-    }
+std::shared_ptr<Mesh> ReadGeometry(const Json& document, std::string& error) {
     if (!document.contains("shape")) return ReadExplicit(document, error);
     const Json& shape = document["shape"];
     auto reader = shape.is_string() ? ShapeReaders().find(shape.get<std::string>()) : ShapeReaders().end();
@@ -177,6 +172,51 @@ std::shared_ptr<Mesh> ReadMeshDocument(const Json& document, std::string& error)
     if (!parameters.Error().empty()) {
         error = parameters.Error();
         return nullptr;
+    }
+    return mesh;
+}
+
+// Each entry of "detail" is the document itself with the entry's keys put over it, from its
+// "fromMetres" on: {"fromMetres": 60, "segments": 6} is the same shape with fewer segments.
+std::vector<MeshDetail> ReadDetails(const Json& document, std::string& error) {
+    const Json& list = document["detail"];
+    if (!list.is_array()) {
+        error = "expected a list of {\"fromMetres\": ..., ...}";
+        return {};
+    }
+    std::vector<MeshDetail> details;
+    for (const Json& entry : list) {
+        if (!entry.is_object() || !entry.contains("fromMetres") || !entry["fromMetres"].is_number() ||
+            !(entry["fromMetres"].get<float>() > 0)) {
+            error = "each entry needs \"fromMetres\", a distance above 0";
+            return {};
+        }
+        Json coarser = document;
+        coarser.erase("detail");
+        for (const auto& [key, value] : entry.items())
+            if (key != "fromMetres") coarser[key] = value;
+        auto mesh = ReadGeometry(coarser, error);
+        if (!mesh) return {};
+        details.push_back({entry["fromMetres"].get<float>(), std::move(mesh)});
+    }
+    return details;
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> ReadMeshDocument(const Json& document, std::string& error) {
+    if (!document.is_object()) {
+        error = "a mesh document must be an object";
+        return nullptr;
+    }
+    auto mesh = ReadGeometry(document, error);
+    if (mesh && document.contains("detail")) {
+        std::string detailError;
+        std::vector<MeshDetail> details = ReadDetails(document, detailError);
+        if (detailError.empty())
+            mesh->SetDetails(std::move(details));
+        else  // the mesh itself is sound: it is drawn as it is at every distance
+            Log::Warning("Mesh: 'detail' left out: " + detailError);
     }
     return mesh;
 }

@@ -117,8 +117,9 @@ void MeshPass::DrawSurfaces(const std::vector<DrawItem>& items, const std::vecto
     for (const DrawBatch& batch : batches) {
         const DrawItem& first = items[std::size_t(batch.first)];
         if (first.transparent != transparent) continue;
-        const MeshRenderer& renderer = *meshes[std::size_t(first.source)].renderer;
-        const GlMesh* gl = meshCache.Bind(renderer.mesh);
+        const SceneMesh& placed = meshes[std::size_t(first.source)];
+        const MeshRenderer& renderer = *placed.renderer;
+        const GlMesh* gl = meshCache.Bind(*placed.drawn);
         if (!gl) continue;
         const Material& material = renderer.material ? *renderer.material : plain_;
         if (&material != applied) ApplyMaterial(material, frame, textures, textureHalvings);
@@ -137,8 +138,7 @@ void MeshPass::DrawDepth(const std::vector<DrawItem>& items, const std::vector<D
     depth_->Use();
     depth_->Set("uLightViewProjection", lightViewProjection);
     for (const DrawBatch& batch : batches) {
-        const GlMesh* gl =
-            meshCache.Bind(meshes[std::size_t(items[std::size_t(batch.first)].source)].renderer->mesh);
+        const GlMesh* gl = meshCache.Bind(*meshes[std::size_t(items[std::size_t(batch.first)].source)].drawn);
         if (!gl) continue;
         instances_.Attach(batch.first);
         glDrawElementsInstanced(GL_TRIANGLES, gl->indexCount, GL_UNSIGNED_INT, nullptr, batch.count);

@@ -1,5 +1,7 @@
 #include "engine/render/ShadowMap.h"
 
+#include <algorithm>
+
 namespace bw {
 
 ShadowMap::ShadowMap(int tileTexels, int tiles) : tile_(tileTexels), tiles_(tiles) {
@@ -31,10 +33,20 @@ ShadowMap::~ShadowMap() {
     glDeleteTextures(1, &texture_);
 }
 
-void ShadowMap::BeginDrawing() {
+void ShadowMap::BeginDrawing(const std::vector<bool>& redrawn) const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (std::find(redrawn.begin(), redrawn.end(), false) == redrawn.end()) {
+        glClear(GL_DEPTH_BUFFER_BIT);  // the whole map at once: the software rasteriser's fast path
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);  // a clipped clear is drawn as a quad: only for the tiles that need it
+    for (int tile = 0; tile < int(redrawn.size()); ++tile) {
+        if (!redrawn[std::size_t(tile)]) continue;
+        glScissor(tile * tile_, 0, tile_, tile_);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void ShadowMap::DrawInto(int tile) const {

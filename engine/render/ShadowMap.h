@@ -5,6 +5,8 @@
 // software rasteriser's lookups in an array of layers cost noticeably more per pixel.
 #include <epoxy/gl.h>
 
+#include <vector>
+
 #include "engine/render/Mat4.h"
 
 namespace bw {
@@ -18,8 +20,9 @@ public:
 
     int TileTexels() const { return tile_; }
     GLuint Texture() const { return texture_; }
-    /// Binds the map for drawing depth into and clears it (everything lit).
-    void BeginDrawing();
+    /// Binds the map for drawing depth into and clears the tiles that are to be drawn again
+    /// (everything lit); the others keep what they hold.
+    void BeginDrawing(const std::vector<bool>& redrawn) const;
     /// Points the drawing at `tile`, inside its rim.
     void DrawInto(int tile) const;
     /// Turns a tile's clip space (−1..1) into the texture's coordinates and depth (0..1).

@@ -16,14 +16,23 @@ WHEEL = "meshes/cars/wheel.json"
 DECK_THICKNESS = 0.8  # metres of slab under every road surface
 
 
+# Coarser stand-ins far away (see docs/rendering.md, Detail by distance): distances for the unit
+# shape, which an object's scale stretches; by then the coarser outline is within a pixel or so of
+# the fine one on a 720-pixel-high screen.
+ROUND_DETAIL = [{"fromMetres": 40, "segments": 8}, {"fromMetres": 120, "segments": 5}]
+SPHERE_DETAIL = [{"fromMetres": 40, "segments": 8, "rings": 6}, {"fromMetres": 120, "segments": 6, "rings": 4}]
+WHEEL_DETAIL = [{"fromMetres": 30, "segments": 10}, {"fromMetres": 90, "segments": 6}]
+CURVE_COARSE_FROM_METRES = 150
+
+
 def shared_shapes():
     """{path: document} of the unit shapes."""
     return {
         BOX: {"shape": "box", "size": [1, 1, 1]},
         WEDGE: {"shape": "wedge", "size": [1, 1, 1]},
-        CYLINDER: {"shape": "cylinder", "radius": 0.5, "height": 1, "segments": 14},
-        SPHERE: {"shape": "sphere", "radius": 0.5, "segments": 12, "rings": 8},
-        WHEEL: {"shape": "cylinder", "radius": 0.5, "height": 1, "segments": 20},
+        CYLINDER: {"shape": "cylinder", "radius": 0.5, "height": 1, "segments": 14, "detail": ROUND_DETAIL},
+        SPHERE: {"shape": "sphere", "radius": 0.5, "segments": 12, "rings": 8, "detail": SPHERE_DETAIL},
+        WHEEL: {"shape": "cylinder", "radius": 0.5, "height": 1, "segments": 20, "detail": WHEEL_DETAIL},
         CONE: traffic_cone(),
         CHEVRON_FLOOR: chevron(lambda u, v, depth: (v, depth, u), 0.0, 1.0),
         CHEVRON_SIGN: chevron(lambda u, v, depth: (u, v, depth), -0.5, 0.5),
@@ -40,8 +49,11 @@ def curve_segments(angle_degrees):
 
 
 def curve_document(radius, angle_degrees, width):
+    """The bent road; from CURVE_COARSE_FROM_METRES away, half its segments (the collider keeps the fine arc)."""
+    segments = curve_segments(angle_degrees)
     return {"shape": "curvedTrack", "radius": radius, "angleDegrees": angle_degrees, "width": width,
-            "thickness": DECK_THICKNESS, "segments": curve_segments(angle_degrees)}
+            "thickness": DECK_THICKNESS, "segments": segments,
+            "detail": [{"fromMetres": CURVE_COARSE_FROM_METRES, "segments": max(2, math.ceil(segments / 2))}]}
 
 
 # --- explicit meshes ---------------------------------------------------------------------------

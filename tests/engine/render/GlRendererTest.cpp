@@ -72,10 +72,10 @@ protected:
 
         auto grey = std::make_shared<Material>();
         grey->color = {0.8f, 0.8f, 0.8f, 1};
-        AddMesh("Platform", MeshShapes::Box({16, 1, 16}), grey, {0, 0, 10});
-        AddMesh("Tower", MeshShapes::Box({2, 6, 2}), grey, towerCentre);
-        AddMesh("Ball", MeshShapes::Sphere(1), grey, {-4, 1.5f, 14});
-        AddMesh("Post", MeshShapes::Cylinder(0.5f, 2), grey, {-5, 1.5f, 6});
+        platform = &AddMesh("Platform", MeshShapes::Box({16, 1, 16}), grey, {0, 0, 10});
+        tower = &AddMesh("Tower", MeshShapes::Box({2, 6, 2}), grey, towerCentre);
+        ball = &AddMesh("Ball", MeshShapes::Sphere(1), grey, {-4, 1.5f, 14});
+        post = &AddMesh("Post", MeshShapes::Cylinder(0.5f, 2), grey, {-5, 1.5f, 6});
 
         OverlayQuad plain;
         plain.screenRect = {20, 20, 60, 40};
@@ -87,12 +87,14 @@ protected:
         overlay = {plain, textured};
     }
 
-    void AddMesh(const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, Vec3 at) {
+    SceneObject& AddMesh(const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
+                         Vec3 at) {
         SceneObject& o = engine->CreateObject(name);
         o.transform().SetPosition(at);
         MeshRenderer& r = o.Add<MeshRenderer>();
         r.mesh = std::move(mesh);
         r.material = std::move(material);
+        return o;
     }
 
     /// Draws one frame with the overlay quads and returns the picture.
@@ -129,6 +131,7 @@ protected:
     RecordingServices* services = nullptr;
     GlRenderer* renderer = nullptr;
     Camera* camera = nullptr;
+    SceneObject *platform = nullptr, *tower = nullptr, *ball = nullptr, *post = nullptr;
     std::vector<OverlayQuad> overlay;
 };
 
@@ -166,6 +169,53 @@ TEST_F(GlRendererTest, QualityWithoutShadowsLightsTheShadowedGround) {
     const Rgb lit = At(frame, PixelOf(litPoint)), unshadowed = At(frame, PixelOf(ShadowPoint()));
     EXPECT_NEAR(unshadowed.Brightness(), lit.Brightness(), 30);
     EXPECT_EQ(renderer->Stats().shadowCasters, 0);
+}
+
+TEST_F(GlRendererTest, StillShadowMapIsKeptAndDrawnAgainWhenACasterMoves) {
+    const Image first = DrawFrame();
+    const Image still = DrawFrame();
+    EXPECT_EQ(renderer->Stats().shadowCasters, 0) << "nothing moved: both tiles kept";
+    const Rgb lit = At(still, PixelOf(litPoint));
+    EXPECT_LT(At(still, PixelOf(ShadowPoint())).Brightness(), lit.Brightness() / 2)
+        << "the kept shadow still lies";
+
+    const Vec3 moved{-3, 3.5f, 12};
+    tower->transform().SetPosition(moved);
+    const Image after = DrawFrame();
+    EXPECT_GT(renderer->Stats().shadowCasters, 0);
+    EXPECT_GT(At(after, PixelOf(ShadowPoint())).Brightness(), lit.Brightness() / 2 + 30)
+        << "the old shadow is gone with the tower";
+}
+
+TEST_F(GlRendererTest, MeshAboveTheViewShadowsTheSeaBelowIt) {
+    for (SceneObject* o : {platform, tower, ball, post}) o->SetActive(false);
+    // Out of the picture above its top edge; its shadow falls on the sea 26 m ahead, with no mesh
+    // down there to say how low shadows reach.
+    const Vec3 shadowed{0, 0, 14}, lit{6, 0, 14};
+    const Vec3 d = sunDirection.Normalized();
+    AddMesh("Cloud", MeshShapes::Box({4, 1, 4}), std::make_shared<Material>(), shadowed - d * (30 / -d.y));
+    const Image frame = DrawFrame();
+    EXPECT_LT(At(frame, PixelOf(shadowed)).Brightness() + 40, At(frame, PixelOf(lit)).Brightness());
+}
+
+TEST_F(GlRendererTest, FarMeshesDrawTheirCoarserDetailAndMeshesWithoutDetailDrawAsTheyAre) {
+    auto fine = MeshShapes::Sphere(1, 24, 16);
+    auto coarse = MeshShapes::Sphere(1, 6, 4);
+    fine->SetDetails({{30, coarse}});
+    auto plain = std::make_shared<Material>();
+    SceneObject& globe = AddMesh("Detailed", fine, plain, {0, 2, 0});
+    auto trianglesWith = [&](Vec3 globeAt) {
+        globe.transform().SetPosition(globeAt);
+        DrawFrame();
+        return renderer->Stats().trianglesDrawn;
+    };
+    const int near = trianglesWith({0, 2, 10}), far = trianglesWith({0, 2, 60});
+    EXPECT_EQ(near - far, fine->TriangleCount() - coarse->TriangleCount());
+    globe.transform().SetLocalScale({3, 3, 3});  // three times the size: fine out to 90 m
+    EXPECT_EQ(trianglesWith({0, 2, 60}), near);
+    globe.Get<MeshRenderer>()->mesh = MeshShapes::Sphere(1, 24, 16);  // no details
+    globe.transform().SetLocalScale({1, 1, 1});
+    EXPECT_EQ(trianglesWith({0, 2, 60}), near);
 }
 
 TEST_F(GlRendererTest, HalfRenderScaleKeepsTheOverlaySharpAndTheSceneInPlace) {

@@ -158,6 +158,35 @@ TEST(MeshDocument, ReadsShapesAndExplicitVertices) {
     EXPECT_EQ(triangle->TriangleCount(), 1);
 }
 
+TEST(MeshDocument, DetailEntriesAreTheShapeWithTheirKeysOverIt) {
+    std::string error;
+    auto ball = ReadMeshDocument(nlohmann::json::parse(R"({"shape": "sphere", "segments": 16, "rings": 8,
+        "detail": [{"fromMetres": 120, "segments": 4, "rings": 3}, {"fromMetres": 40, "segments": 8}]})"),
+                                 error);
+    ASSERT_NE(ball, nullptr) << error;
+    ASSERT_EQ(ball->Details().size(), 2u);
+    EXPECT_FLOAT_EQ(ball->Details()[0].fromMetres, 40) << "kept by rising distance";
+    EXPECT_EQ(ball->Details()[0].mesh->TriangleCount(), MeshShapes::Sphere(0.5f, 8, 8)->TriangleCount());
+    EXPECT_EQ(ball->Details()[1].mesh->TriangleCount(), MeshShapes::Sphere(0.5f, 4, 3)->TriangleCount());
+    EXPECT_EQ(MeshAtDistance(ball, 39, 1), ball);
+    EXPECT_EQ(MeshAtDistance(ball, 50, 1), ball->Details()[0].mesh);
+    EXPECT_EQ(MeshAtDistance(ball, 200, 1), ball->Details()[1].mesh);
+    EXPECT_EQ(MeshAtDistance(ball, 200, 2), ball->Details()[0].mesh) << "twice the size: twice as far";
+}
+
+TEST(MeshDocument, BadDetailIsLeftOutAndTheMeshKept) {
+    for (const char* detail : {R"("detail": {"segments": 4})", R"("detail": [{"segments": 4}])",
+                               R"("detail": [{"fromMetres": -5, "segments": 4}])",
+                               R"("detail": [{"fromMetres": 50, "segments": 0}])"}) {
+        std::string error;
+        auto mesh = ReadMeshDocument(
+            nlohmann::json::parse(std::string(R"({"shape": "cylinder", )") + detail + "}"), error);
+        ASSERT_NE(mesh, nullptr) << detail << ": " << error;
+        EXPECT_GT(mesh->TriangleCount(), 0);
+        EXPECT_TRUE(mesh->Details().empty()) << detail;
+    }
+}
+
 struct BadMesh {
     const char* name;
     const char* text;

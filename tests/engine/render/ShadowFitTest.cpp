@@ -85,5 +85,38 @@ TEST(ShadowFit, MovesInWholeTexelsSoEdgesStayStill) {
     EXPECT_NEAR(texelsApart - std::round(texelsApart), 0, 1e-2);
 }
 
+struct KeptBoxCase {
+    const char* name;
+    Vec3 cameraMove;
+    float turnDegrees;
+    Vec3 lightDirection;
+    bool holds;
+};
+
+class ShadowBoxKept : public ::testing::TestWithParam<KeptBoxCase> {};
+
+TEST_P(ShadowBoxKept, WhileTheViewStaysInsideItsMargin) {
+    ShadowView view;
+    view.cameraPosition = {10, 6, -20};
+    view.aspect = 16.0f / 9;
+    view.lightDirection = Vec3{0.4f, -0.8f, 0.3f}.Normalized();
+    view.marginMetres = 4;
+    const ShadowBox drawn = FitShadowBox(view);
+    const KeptBoxCase& c = GetParam();
+    view.cameraPosition += c.cameraMove;
+    view.cameraRotation = Quat::FromEuler(0, c.turnDegrees, 0);
+    view.lightDirection = c.lightDirection.Normalized();
+    EXPECT_EQ(ShadowBoxHolds(drawn, FitShadowBox(view)), c.holds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShadowBoxKept,
+    ::testing::Values(KeptBoxCase{"Still", {}, 0, {0.4f, -0.8f, 0.3f}, true},
+                      KeptBoxCase{"MovedLessThanTheMargin", {2, 0.5f, 1.5f}, 0, {0.4f, -0.8f, 0.3f}, true},
+                      KeptBoxCase{"DroveOnTooFar", {0, 0, 12}, 0, {0.4f, -0.8f, 0.3f}, false},
+                      KeptBoxCase{"TurnedAround", {}, 90, {0.4f, -0.8f, 0.3f}, false},
+                      KeptBoxCase{"SunMoved", {}, 0, {0.5f, -0.8f, 0.3f}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace bw::test
