@@ -181,7 +181,7 @@ void CharcterSelection::SelectCharcter() {
     }
     SceneObject& figure = driver->object();
     // The line faces the selection camera with the cars beyond it. Turned to look the way the
-    // camera looked, d starts with the cars ahead, and so does the walk camera behind it.
+    // camera looked, the driver starts with the cars ahead, and so does the walk camera behind it.
     if (const Transform* camera = cameraTransform.Get())
         figure.transform().SetRotation(YawRotation(YawDegrees(camera->Forward())));
     if (OrbitLookRig* rig = walkCam.Get()) {
