@@ -81,7 +81,7 @@ SavedKey<Record> Saved(std::string_view name, Field Record::*field, void (Record
     key.get = [field](const Record& r) { return ToStore(r.*field); };
     key.set = [setter](Record& r, const StoreValue& v) { (r.*setter)(FromStore<std::decay_t<Value>>(v)); };
     key.reset = [field, defaultValue](Record& r) { r.*field = defaultValue; };
-    key.load = [field, name, defaultValue, lastValue](Record& r, const SavedValues& saved) {
+    key.load = [=](Record& r, const SavedValues& saved) {  // lastValue is read by enumerations only
         if constexpr (std::is_same_v<Field, bool>)
             r.*field = saved.ReadBool(name, defaultValue);
         else if constexpr (std::is_enum_v<Field>)

@@ -79,6 +79,7 @@ inline std::vector<std::uint8_t> WavBytes(const WavSpec& spec) {
         body.insert(body.end(), spec.data.begin(), spec.data.end());
     }
     std::vector<std::uint8_t> file;
+    file.reserve(8 + body.size());
     PutId(file, "RIFF");
     PutU32(file, std::uint32_t(body.size()));
     file.insert(file.end(), body.begin(), body.end());

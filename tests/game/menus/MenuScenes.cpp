@@ -18,6 +18,7 @@
 #include "game/gameplay/GameManager.h"
 #include "game/menus/AbstractUIPopup.h"
 #include "game/menus/LevelController.h"
+#include "tests/support/SettledFrames.h"
 
 namespace bw::game::test {
 
@@ -41,18 +42,14 @@ MenuScenes::MenuScenes() {
 void MenuScenes::Launch(AdFillMode fill) {
     Network().SetFillMode(fill);
     engine.scenes().LoadAsync(kSplashScene);
-    Run(2.1);
     // The network's start comes back from its own thread, and then the ads front loads its slots a
     // step every 0.15 s. Both are waited out here, so that a test's own requests come after them
     // whatever the machine's load (a late start used to replace the ads a test had just loaded).
-    for (int frame = 0; frame < 600 && !Network().IsInitialized(); ++frame) {
-        Network().WaitUntilIdle();
-        engine.RunFrame(Clock::kHeadlessFrameSeconds);
-    }
+    bw::test::RunSettled(engine, 2.1);
+    for (int frame = 0; frame < 600 && !Network().IsInitialized(); ++frame) bw::test::RunSettledFrame(engine);
     ASSERT_TRUE(Network().IsInitialized()) << "the ad network never started";
-    Run(1.0 + Network().Settings().loadLatencySeconds);
-    Network().WaitUntilIdle();
-    Run(2 * Clock::kHeadlessFrameSeconds);
+    bw::test::RunSettled(engine,
+                         1.0 + Network().Settings().loadLatencySeconds + 2 * Clock::kHeadlessFrameSeconds);
     ASSERT_EQ(engine.scenes().ActiveBuildIndex(), kMenuScene);
     ASSERT_TRUE(MenuManager::instance);
 }

@@ -1,11 +1,9 @@
 // The promotion widgets of the shipped main menu: two icon widgets share three icons through their
 // iconIndex and rotate on each icon's duration; a tap opens the store page with this game's
 // referral tag. Plus the general kinds' screen filter.
-#include <cmath>
 
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/AnalyticsSdk.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
@@ -15,6 +13,7 @@
 #include "game/menus/Splash.h"
 #include "game/promotions/CrossPromitionAD.h"
 #include "game/promotions/PromotionFixture.h"
+#include "tests/support/SettledFrames.h"
 
 namespace bw::test {
 namespace {
@@ -57,15 +56,8 @@ protected:
 
     void ToMenu() {
         engine.scenes().LoadAsync(game::kSplashScene);
-        // Frame by frame with the ad network's and the analytics' threads settled before each, so
-        // their starts land on the same frames whatever the machine's load (a late analytics start
-        // lost the main menu's first events).
-        const long frames = std::lround((game::Splash::kWaitSeconds + 0.1) / Clock::kHeadlessFrameSeconds);
-        for (long frame = 0; frame < frames; ++frame) {
-            AdNetwork::Of(engine).WaitUntilIdle();
-            AnalyticsSdk::Of(engine).WaitUntilIdle();
-            engine.RunFrame(Clock::kHeadlessFrameSeconds);
-        }
+        // Settled frames: a late analytics start lost the main menu's first events.
+        RunSettled(engine, game::Splash::kWaitSeconds + 0.1);
         ASSERT_EQ(engine.scenes().ActiveBuildIndex(), game::kMenuScene);
     }
 
