@@ -2,33 +2,46 @@
 
 #include <stb_image.h>
 
-#include <cstring>
+#include <utility>
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
 
 namespace bw {
 
-const Image& Texture::Pixels() const {
-    if (encoded_.empty()) return pixels_;
+namespace {
+
+Image Decode(const std::vector<unsigned char>& encoded, std::string& error) {
+    Image image;
     int width = 0, height = 0, channels = 0;
-    stbi_uc* data =
-        stbi_load_from_memory(encoded_.data(), int(encoded_.size()), &width, &height, &channels, 4);
-    if (data) {
-        pixels_.width = width;
-        pixels_.height = height;
-        pixels_.rgba.assign(data, data + size_t(width) * size_t(height) * 4);
-        stbi_image_free(data);
-    } else {
-        Log::Error("texture '" + Path() + "': not a readable image: " + stbi_failure_reason() +
-                   "; drawn without it");
+    stbi_uc* data = stbi_load_from_memory(encoded.data(), int(encoded.size()), &width, &height, &channels, 4);
+    if (!data) {
+        error = std::string("not a readable image: ") + stbi_failure_reason();
+        return image;
     }
-    std::vector<unsigned char>().swap(encoded_);
+    image.width = width;
+    image.height = height;
+    image.rgba.assign(data, data + size_t(width) * size_t(height) * 4);
+    stbi_image_free(data);
+    return image;
+}
+
+}  // namespace
+
+const Image& Texture::Pixels() const {
+    if (!source_) return pixels_;
+    const PixelSource source = std::exchange(source_, nullptr);  // runs once, whatever it gives
+    std::string error;
+    pixels_ = source(error);
+    if (!error.empty()) {
+        Log::Error("texture '" + Path() + "': " + error + "; drawn without it");
+        pixels_ = {};
+    }
     return pixels_;
 }
 
 void Texture::SetPixels(Image pixels) {
-    std::vector<unsigned char>().swap(encoded_);
+    source_ = nullptr;
     pixels_ = std::move(pixels);
     width_ = pixels_.width;
     height_ = pixels_.height;
@@ -51,7 +64,8 @@ std::shared_ptr<Texture> Texture::LoadAsset(AssetStore&, const std::filesystem::
         error = std::string("not a readable image: ") + stbi_failure_reason();
         return nullptr;
     }
-    return std::shared_ptr<Texture>(new Texture(std::move(encoded), width, height));
+    return std::make_shared<Texture>(
+        width, height, [encoded = std::move(encoded)](std::string& error) { return Decode(encoded, error); });
 }
 
 }  // namespace bw

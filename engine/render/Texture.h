@@ -1,9 +1,10 @@
 #pragma once
 // A texture asset: its pixels in memory (so headless runs and tests can read them) and, once a
 // renderer has drawn it, a handle on the GPU copy that the renderer owns. A texture read from a file
-// keeps the file's bytes and decodes them on first use, so a run that never draws it (headless)
-// never pays for the decoding.
+// keeps the file's bytes and decodes them on first use, and a painted one is painted on first use,
+// so a run that never draws it (headless) never pays for either.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,13 +18,19 @@ class AssetStore;
 
 class Texture : public Asset {
 public:
+    /// Makes the pixels when they are first asked for; an error it sets is logged and leaves them empty.
+    using PixelSource = std::function<Image(std::string& error)>;
+
     explicit Texture(Image pixels)
         : pixels_(std::move(pixels)), width_(pixels_.width), height_(pixels_.height) {}
+    /// Pixels of `width` x `height` that `source` makes on first use.
+    Texture(int width, int height, PixelSource source)
+        : source_(std::move(source)), width_(width), height_(height) {}
 
-    /// Decoded on the first call for a file's texture; empty (logged) when the file's image data is
-    /// damaged past its header, which draws as untextured.
+    /// Made on the first call for a file's or a painted texture; empty (logged) when the file's
+    /// image data is damaged past its header, which draws as untextured.
     const Image& Pixels() const;
-    /// From the file's header for a texture not decoded yet.
+    /// From the file's header (or the painter's size) for pixels not made yet.
     int Width() const { return width_; }
     int Height() const { return height_; }
     /// Rises whenever the pixels change, so a renderer knows to upload them again.
@@ -38,11 +45,8 @@ public:
                                               std::string& error);
 
 private:
-    Texture(std::vector<unsigned char> encoded, int width, int height)
-        : encoded_(std::move(encoded)), width_(width), height_(height) {}
-
     mutable Image pixels_;
-    mutable std::vector<unsigned char> encoded_;  // the file's bytes, until Pixels decodes them
+    mutable PixelSource source_;  // until Pixels runs it: the file's decoder, or a painter
     int width_ = 0, height_ = 0;
     unsigned revision_ = 0;
 };

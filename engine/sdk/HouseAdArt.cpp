@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "engine/render/Texture.h"
 
@@ -12,12 +13,10 @@ std::uint8_t Channel(float value) {
     return std::uint8_t(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-}  // namespace
-
-std::shared_ptr<Texture> HouseAdPicture(int width, int height, Color top, Color bottom) {
+Image Paint(int width, int height, Color top, Color bottom) {
     Image image;
-    image.width = std::max(width, 1);
-    image.height = std::max(height, 1);
+    image.width = width;
+    image.height = height;
     image.rgba.resize(size_t(image.width) * image.height * 4);
     const int border = std::max(1, std::min(image.width, image.height) / 25);
     const int bandWidth = std::max(2, image.width / 8);
@@ -39,7 +38,17 @@ std::shared_ptr<Texture> HouseAdPicture(int width, int height, Color top, Color 
             pixel[3] = 255;
         }
     }
-    return std::make_shared<Texture>(std::move(image));
+    return image;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> HouseAdPicture(int width, int height, Color top, Color bottom) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    // Painted when first drawn: a headless run shows its ads to nobody.
+    return std::make_shared<Texture>(width, height,
+                                     [=](std::string&) { return Paint(width, height, top, bottom); });
 }
 
 }  // namespace bw
