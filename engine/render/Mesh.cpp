@@ -1,7 +1,9 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
@@ -14,6 +16,7 @@ Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices)
 }
 
 void Mesh::SetGeometry(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices) {
+    std::vector<unsigned char>().swap(document_);  // what is set now stands over the file's
     ++revision_;
     const bool badCount = indices.size() % 3 != 0;
     bool outOfRange = false;
@@ -35,20 +38,37 @@ void Mesh::SetGeometry(std::vector<MeshVertex> vertices, std::vector<std::uint32
 }
 
 void Mesh::SetDetails(std::vector<MeshDetail> details) {
+    Read();  // the file's geometry first, so that reading it later cannot drop these
     std::stable_sort(details.begin(), details.end(),
                      [](const MeshDetail& a, const MeshDetail& b) { return a.fromMetres < b.fromMetres; });
     details_ = std::move(details);
 }
 
+void Mesh::ReadDocument() {
+    const std::vector<unsigned char> text = std::exchange(document_, {});  // read once, whatever it holds
+    const nlohmann::json document = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    std::string error = document.is_discarded() ? "not valid JSON" : "";
+    std::shared_ptr<Mesh> read = error.empty() ? ReadMeshDocument(document, error) : nullptr;
+    if (!read) {
+        Log::Error("mesh '" + Path() + "': " + error + "; drawn as nothing");
+        return;
+    }
+    SetGeometry(std::move(read->vertices_), std::move(read->indices_));
+    details_ = std::move(read->details_);
+}
+
 std::shared_ptr<Mesh> Mesh::LoadAsset(AssetStore&, const std::filesystem::path& file, std::string& error) {
     std::vector<unsigned char> text;
     if (!AssetStore::ReadBytes(file, text, error)) return nullptr;
-    const nlohmann::json document = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (document.is_discarded()) {
-        error = "not valid JSON";
+    const auto first =
+        std::find_if(text.begin(), text.end(), [](unsigned char c) { return !std::isspace(c); });
+    if (first == text.end() || *first != '{') {
+        error = "a mesh document must be an object";
         return nullptr;
     }
-    return ReadMeshDocument(document, error);
+    auto mesh = std::make_shared<Mesh>();
+    mesh->document_ = std::move(text);
+    return mesh;
 }
 
 }  // namespace bw

@@ -53,5 +53,27 @@ TEST_F(RenderDocumentTest, BadMaterialNamesTheFieldAndTheDocument) {
     EXPECT_NE(error.find("'colour': not a material field"), std::string::npos) << error;
 }
 
+TEST_F(RenderDocumentTest, MeshFileIsReadWhenFirstAskedForAndABadOneLogsOnceAndDrawsNothing) {
+    folder.Write("meshes/cut.json", R"({"positions": [0, 0, 0, 1, 0, 0)");
+    LogCapture log;
+    ASSERT_EQ(LoadScene(R"({"objects": [{"name": "Ramp", "components": [
+        {"type": "MeshRenderer", "fields": {"mesh": "meshes/cut.json"}}]}]})"),
+              "");
+    const MeshRenderer* ramp = engine.FindObject("Ramp")->Get<MeshRenderer>();
+    ASSERT_TRUE(ramp->mesh);
+    EXPECT_FALSE(log.Contains("meshes/cut.json")) << "not read before it is needed";
+    EXPECT_TRUE(ramp->mesh->Indices().empty());
+    EXPECT_TRUE(ramp->mesh->Vertices().empty());
+    EXPECT_EQ(log.Count("mesh 'meshes/cut.json': not valid JSON; drawn as nothing"), 1);
+}
+
+TEST_F(RenderDocumentTest, MeshFileThatIsNoDocumentIsRefusedAtLoad) {
+    folder.Write("meshes/picture.json", "\x89PNG");
+    const std::string error = LoadScene(R"({"objects": [{"name": "Ramp", "components": [
+        {"type": "MeshRenderer", "fields": {"mesh": "meshes/picture.json"}}]}]})");
+    EXPECT_NE(error.find("asset 'meshes/picture.json': a mesh document must be an object"), std::string::npos)
+        << error;
+}
+
 }  // namespace
 }  // namespace bw::test
