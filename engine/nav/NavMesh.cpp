@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -53,32 +54,45 @@ NavMesh::~NavMesh() = default;
 NavMesh::NavMesh(NavMesh&&) noexcept = default;
 NavMesh& NavMesh::operator=(NavMesh&&) noexcept = default;
 
-NavMesh NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& settings) {
+NavMesh NavMesh::FromTile(NavTileData tile, std::string& error) {
+    NavMesh mesh;
+    mesh.settings_ = tile.settings;
+    auto detour = std::make_unique<Detour>();
+    if (dtStatusFailed(detour->mesh->init(tile.bytes.get(), tile.size, DT_TILE_FREE_DATA))) {
+        error = "the polygons could not be loaded";
+        return mesh;
+    }
+    (void)tile.bytes.release();  // the mesh frees them now
+    if (dtStatusFailed(detour->query->init(detour->mesh.get(), kSearchNodes))) {
+        error = "no memory for path searches";
+        return mesh;
+    }
+    detour->filter.setIncludeFlags(0xffff);
+    detour->reach[0] = detour->reach[2] = kReachAcrossMetres;
+    detour->reach[1] = mesh.settings_.agentHeight;
+    mesh.detour_ = std::move(detour);
+    mesh.polygonCount_ = tile.polygonCount;
+    return mesh;
+}
+
+NavMesh NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& settings, NavTileData* keptTile) {
     const auto started = std::chrono::steady_clock::now();
-    NavMesh built;
     std::string error;
     NavTileData tile = BuildNavTile(geometry, settings, error);
-    built.settings_ = tile.settings;
-    auto detour = error.empty() ? std::make_unique<Detour>() : nullptr;
-    if (detour) {
-        if (dtStatusFailed(detour->mesh->init(tile.bytes.get(), tile.size, DT_TILE_FREE_DATA)))
-            error = "the polygons could not be loaded";
-        else
-            (void)tile.bytes.release();  // the mesh frees them now
+    if (error.empty() && keptTile) {
+        *keptTile = NavTileData::Allocate(tile.size);
+        if (keptTile->bytes) std::memcpy(keptTile->bytes.get(), tile.bytes.get(), size_t(tile.size));
+        keptTile->polygonCount = tile.polygonCount;
+        keptTile->settings = tile.settings;
     }
-    if (error.empty() && dtStatusFailed(detour->query->init(detour->mesh.get(), kSearchNodes)))
-        error = "no memory for path searches";
+    const NavBuildSettings used = tile.settings;
+    NavMesh built = error.empty() ? FromTile(std::move(tile), error) : NavMesh();
     if (!error.empty()) {
+        built.settings_ = used;
         Log::Warning("navigation mesh is empty: " + error + " (" + std::to_string(geometry.TriangleCount()) +
                      " triangles); agents will find no paths");
         return built;
     }
-    detour->filter.setIncludeFlags(0xffff);
-    detour->reach[0] = detour->reach[2] = kReachAcrossMetres;
-    detour->reach[1] = built.settings_.agentHeight;
-    built.detour_ = std::move(detour);
-    built.polygonCount_ = tile.polygonCount;
-
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     char line[160];

@@ -4,11 +4,13 @@
 // with "nothing", never a crash. Main thread only (queries share one search buffer).
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/core/math/Vec3.h"
 #include "engine/nav/NavBuildSettings.h"
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavPath.h"
+#include "engine/nav/NavTileBuilder.h"
 
 namespace bw {
 
@@ -21,8 +23,13 @@ public:
     NavMesh& operator=(NavMesh&&) noexcept;
 
     /// Builds the mesh and logs its polygon count and build time. Empty or bad geometry, or geometry
-    /// with nothing walkable, logs why and gives an empty mesh.
-    static NavMesh Build(const NavGeometry& geometry, const NavBuildSettings& settings = {});
+    /// with nothing walkable, logs why and gives an empty mesh. `keptTile`, when given, receives a
+    /// copy of the built tile (to be kept in a file).
+    static NavMesh Build(const NavGeometry& geometry, const NavBuildSettings& settings = {},
+                         NavTileData* keptTile = nullptr);
+    /// The mesh of a tile built before (read back from a file); empty, with `error` set, when Detour
+    /// refuses the tile. Logs nothing.
+    static NavMesh FromTile(NavTileData tile, std::string& error);
 
     bool IsEmpty() const { return detour_ == nullptr; }
     int PolygonCount() const { return polygonCount_; }

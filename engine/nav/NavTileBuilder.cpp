@@ -132,6 +132,13 @@ void NavTileData::Free::operator()(unsigned char* bytes) const {
     dtFree(bytes);
 }
 
+NavTileData NavTileData::Allocate(int size) {
+    NavTileData tile;
+    tile.bytes.reset(static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM)));
+    if (tile.bytes) tile.size = size;
+    return tile;
+}
+
 NavTileData BuildNavTile(const NavGeometry& geometry, const NavBuildSettings& asked, std::string& error) {
     NavTileData tile;
     tile.settings = asked;

@@ -1,7 +1,7 @@
 #pragma once
 // The Recast half of building a navigation mesh: voxelises walkable geometry, cuts out blockers,
 // keeps the agent's radius clear and traces the walkable area into polygons, packed as the data of
-// one Detour tile. Used by NavMesh only.
+// one Detour tile. Used by NavMesh, and by NavTileFile to keep tiles in files.
 #include <memory>
 #include <string>
 
@@ -14,6 +14,9 @@ struct NavTileData {
     struct Free {
         void operator()(unsigned char* bytes) const;
     };
+    /// `size` bytes from Detour's allocator, for a tile read back from a file; no bytes when out of memory.
+    static NavTileData Allocate(int size);
+
     std::unique_ptr<unsigned char, Free> bytes;  // allocated by Detour, which takes it over on use
     int size = 0;
     int polygonCount = 0;

@@ -37,6 +37,8 @@ const char* CommandLine::Usage() {
            "  --promo-server URL the promotion server, e.g. http://127.0.0.1:8765 (default: none)\n"
            "  --skip-intro-and-drivers  start every level in the car: no intro, no driver selection\n"
            "  --testlevels       development: the level selection opens every mode and its first levels\n"
+           "  --bake-nav-meshes DIR  development: build every navigation mesh afresh and write its tile "
+           "into DIR\n"
            "  --clumsy SEED      with --autoplay: the driver brakes late, takes bends fast and wanders with "
            "the "
            "wheel\n"
@@ -109,6 +111,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!path(cl.screenshot)) return std::nullopt;
         } else if (a == "--log") {
             if (!path(cl.logFile)) return std::nullopt;
+        } else if (a == "--bake-nav-meshes") {
+            if (!path(cl.bakeNavMeshes)) return std::nullopt;
         } else if (a == "--ads") {
             if (!value(cl.ads)) return std::nullopt;
             if (cl.ads != "fill" && cl.ads != "nofill" && cl.ads != "fail") {

@@ -24,6 +24,7 @@ struct CommandLine {
     int levels = 1;                   // with autoplay: how many levels in a row
     bool keepRunning = false;         // with autoplay: the game goes on once the levels are done
     bool testLevels = false;          // development: the level selection opens every mode's first levels
+    std::string bakeNavMeshes;        // development: build every navigation mesh and write its tile here
     bool showFps = false;             // the frame-rate read-out is on from the start
     std::string promoServer;  // the promotion server's address (http or https); empty: the service's setting
     bool skipIntroAndDrivers = false;  // every level starts in the car: no intro, no driver selection

@@ -7,6 +7,7 @@
 #include "engine/core/AssetRoot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/nav/NavSystem.h"
 #include "engine/platform/AppServices.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdk/AdNetwork.h"
@@ -98,6 +99,7 @@ int Runner::Run() {
         StoreStartingLevel(engine, GameMode(*commandLine_.mode), commandLine_.level.value_or(0));
     AddGameScenes(engine.scenes());
     LevelController::testlevels = commandLine_.testLevels;
+    if (!commandLine_.bakeNavMeshes.empty()) NavSystem::Of(engine).bakeFolder = commandLine_.bakeNavMeshes;
     GameManager::skipIntroAndDriversForRun = commandLine_.skipIntroAndDrivers;
     Handle<Autoplay> autoplay;
     if (commandLine_.autoplay) {
