@@ -1,7 +1,10 @@
 #include "engine/core/DocumentLoader.h"
 
+#include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <utility>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -75,26 +78,40 @@ Behaviour* FirstBehaviourOn(SceneObject* object, bool (*matches)(Behaviour*)) {
 
 // ---- Template -----------------------------------------------------------------------------
 
-std::shared_ptr<Template> Template::FromText(std::string_view text, std::string sourceName,
-                                             std::string& error) {
+bool Template::Parse(std::string_view text, std::string& error) const {
     nlohmann::json doc;
     if (!ParseText(text, doc, error)) {
-        error = sourceName + ": " + error;
-        return nullptr;
+        error = sourceName_ + ": " + error;
+        return false;
     }
     if (!doc.is_object() || !doc.contains("object") || !doc["object"].is_object()) {
-        error = sourceName + ": a template document needs an \"object\"";
-        return nullptr;
+        error = sourceName_ + ": a template document needs an \"object\"";
+        return false;
     }
     // The same rule as for scenes: a misspelt key is a fault, not something to skip quietly.
     for (const auto& [key, value] : doc.items())
         if (key != "object" && key != "comment") {
-            error = sourceName + ": unknown key \"" + key + "\"";
-            return nullptr;
+            error = sourceName_ + ": unknown key \"" + key + "\"";
+            return false;
         }
+    root_ = std::make_shared<const nlohmann::json>(std::move(doc["object"]));
+    return true;
+}
+
+const Json* Template::Root(std::string& error) const {
+    if (!text_.empty()) {
+        const std::vector<unsigned char> text = std::exchange(text_, {});  // parsed once, whatever it holds
+        Parse(AsText(text), parseError_);
+    }
+    if (!root_) error = parseError_;
+    return root_.get();
+}
+
+std::shared_ptr<Template> Template::FromText(std::string_view text, std::string sourceName,
+                                             std::string& error) {
     auto t = std::make_shared<Template>();
-    t->root_ = std::make_shared<const nlohmann::json>(std::move(doc["object"]));
     t->sourceName_ = std::move(sourceName);
+    if (!t->Parse(text, error)) return nullptr;
     return t;
 }
 
@@ -102,9 +119,15 @@ std::shared_ptr<Template> Template::LoadAsset(AssetStore&, const std::filesystem
                                               std::string& error) {
     std::vector<unsigned char> text;
     if (!AssetStore::ReadBytes(file, text, error)) return nullptr;
-    std::string problem;
-    auto t = FromText(AsText(text), file.string(), problem);
-    if (!t) error = problem;
+    const auto first =
+        std::find_if(text.begin(), text.end(), [](unsigned char c) { return !std::isspace(c); });
+    if (first == text.end() || *first != '{') {
+        error = file.string() + ": a template document needs an \"object\"";
+        return nullptr;
+    }
+    auto t = std::make_shared<Template>();
+    t->sourceName_ = file.string();
+    t->text_ = std::move(text);
     return t;
 }
 
@@ -261,8 +284,13 @@ std::unique_ptr<SceneObject> DocumentLoader::BuildObjectAt(const nlohmann::json&
             Fail(problem);
             return nullptr;
         }
+        const nlohmann::json* root = source->Root(problem);
+        if (!root) {
+            Fail(problem);
+            return nullptr;
+        }
         DocumentLoader inner(engine_, source->SourceName(), nesting_ + 1, depth_ - 1);
-        object = inner.BuildObject(source->Root(), nullptr);
+        object = inner.BuildObject(*root, nullptr);
         if (object && !inner.ResolveAll()) object.reset();
         if (!object) {
             Fail(inner.error_);
@@ -300,8 +328,10 @@ std::unique_ptr<SceneObject> DocumentLoader::BuildObjectAt(const nlohmann::json&
 
 std::unique_ptr<SceneObject> DocumentLoader::BuildTemplate(Engine& engine, const Template& source,
                                                            std::string& error) {
+    const nlohmann::json* document = source.Root(error);
+    if (!document) return nullptr;
     DocumentLoader loader(engine, source.SourceName(), 0, 0);
-    auto root = loader.BuildObject(source.Root(), nullptr);
+    auto root = loader.BuildObject(*document, nullptr);
     if (root && !loader.ResolveAll()) root.reset();
     if (!root) error = loader.error_;
     return root;

@@ -193,11 +193,9 @@ void GameManager::StartLevelOrIntro() {
         default:
             return;
     }
-    if (intro) {
-        engine().Instantiate(*intro);  // the intro calls InitGamePlay when it ends
-    } else {
-        InitGamePlay();
-    }
+    // The intro calls InitGamePlay when it ends; one that cannot be made (logged) must not keep the
+    // level from starting.
+    if (!intro || !engine().Instantiate(*intro)) InitGamePlay();
 }
 
 void GameManager::OnFrame() {

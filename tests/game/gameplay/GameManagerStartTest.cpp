@@ -117,6 +117,19 @@ TEST_F(GameplayFixture, AModesIntroIsPlayedInsteadOfTheLevelWhenItHasOne) {
     EXPECT_EQ(engine.FindAllWithTag("Player").size(), 4u) << "InitGamePlay runs once";
 }
 
+TEST_F(GameplayFixture, AnIntroThatCannotBeMadeIsLoggedAndTheLevelStartsWithoutIt) {
+    assets.Write("templates/intro.json", R"({"object": {"name": "ParkingIntro", "children": [)");
+    DataManager& data = CreateDataManager();
+    data.gameData.GameMode(GameMode::Parking);
+    ManagerFields()["skipCharSelection"] = false;
+    ManagerFields()["cutsceneObjMode4"] = "templates/intro.json";
+    LogCapture log;
+    ASSERT_TRUE(LoadGameplay(true)) << "the scene loads: the intro is read when it is copied";
+    EXPECT_TRUE(log.Contains("templates/intro.json: not valid JSON"));
+    EXPECT_TRUE(Manager().islevelSpawned);
+    EXPECT_EQ(engine.FindAllWithTag("Player").size(), 4u);
+}
+
 TEST_F(GameplayFixture, AModeWithoutAnIntroStartsItsLevelAtOnce) {
     DataManager& data = CreateDataManager();
     data.gameData.GameMode(GameMode::Parking);
