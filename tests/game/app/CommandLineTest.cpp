@@ -34,7 +34,9 @@ TEST(CommandLine, ReadsEveryOption) {
                                   "--testlevels",
                                   "--keep-running",
                                   "--clumsy",
-                                  "3"},
+                                  "3",
+                                  "--bake-nav-meshes",
+                                  "/tmp/nav"},
                                  error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
@@ -55,6 +57,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_FALSE(CommandLine::Parse({}, error)->testLevels) << "the level override is off unless asked for";
     EXPECT_EQ(*cl->benchFrames, 600);
     EXPECT_EQ(cl->clumsy, 3);
+    EXPECT_EQ(cl->bakeNavMeshes, "/tmp/nav");
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
@@ -75,6 +78,7 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
         {{"--promo-server", "file:///etc/passwd"}, "--promo-server needs an http:// or https:// address"},
         {{"--data-dir", ""}, "--data-dir needs a path, not an empty text"},
         {{"--scene-file", ""}, "--scene-file needs a path"},
+        {{"--bake-nav-meshes", ""}, "--bake-nav-meshes needs a path"},
         {{"--levels", "3"}, "--levels needs --autoplay"},
     };
     for (const auto& [args, message] : cases) {
