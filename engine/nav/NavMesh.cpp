@@ -57,6 +57,10 @@ NavMesh& NavMesh::operator=(NavMesh&&) noexcept = default;
 NavMesh NavMesh::FromTile(NavTileData tile, std::string& error) {
     NavMesh mesh;
     mesh.settings_ = tile.settings;
+    if (!tile.bytes || tile.size <= 0) {
+        error = "no tile to load";
+        return mesh;
+    }
     auto detour = std::make_unique<Detour>();
     if (dtStatusFailed(detour->mesh->init(tile.bytes.get(), tile.size, DT_TILE_FREE_DATA))) {
         error = "the polygons could not be loaded";

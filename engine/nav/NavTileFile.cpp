@@ -113,6 +113,10 @@ NavTileData ReadNavTile(const std::filesystem::path& file, std::uint64_t key, st
 
 bool WriteNavTile(const std::filesystem::path& folder, std::uint64_t key, const NavTileData& tile,
                   std::string& error) {
+    if (!tile.bytes || tile.size <= 0) {
+        error = "no tile to write";
+        return false;
+    }
     Header header;
     std::memcpy(header.magic, kMagic, sizeof kMagic);
     header.format = kFormat;
