@@ -2,9 +2,9 @@
 """Bakes the navigation tiles of the drivers' walk area, so a level reads its mesh instead of building it.
 
 Run from anywhere:  python3 tools/nav/bake_nav_meshes.py GAME [--check]
-GAME is a built breakwater. It plays the start of each mode's first level, and of every race level
-(a race level moves the walk area to its start), headless up to the intro's hand-over, with
---bake-nav-meshes, and keeps in assets/nav/ exactly the tiles those runs built (one file per distinct
+GAME is a built breakwater. It plays the first frames of each mode's first level headless with
+--bake-nav-meshes (the walk area's mesh is built on the gameplay scene's first frames, before a
+level is placed), and keeps in assets/nav/ exactly the tiles those runs built (one file per distinct
 walk area, named after the key of its geometry and build settings; docs/navigation.md). A walk area
 without its tile is still built at run time, so a missing tile costs time, never the game.
 The output is deterministic; --check only reports (exit 1) if the checked-in tiles differ.
@@ -12,7 +12,6 @@ The output is deterministic; --check only reports (exit 1) if the checked-in til
 import argparse
 import concurrent.futures
 import filecmp
-import json
 import os
 import shutil
 import subprocess
@@ -22,9 +21,8 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 OUT = os.path.join(ASSETS, "nav")
-FIRST_LEVELS = [(0, 0), (1, 0), (3, 0)]  # these modes' levels leave the walk area where the scene has it
-RACE_LIST = "levels/race.json"
-FRAMES = 2000  # past every mode's intro, whose end builds the walk area's mesh
+RUNS = [(0, 0), (1, 0), (2, 0), (3, 0)]  # (mode, level): each mode's first level
+FRAMES = 30  # the scene's first frames build the walk area's mesh (by frame 5 today)
 BUILT_LINE = "navigation mesh built:"
 
 
@@ -47,13 +45,10 @@ def main():
     parser.add_argument("game", help="the built breakwater program")
     parser.add_argument("--check", action="store_true", help="only report whether assets/nav is up to date")
     args = parser.parse_args()
-    with open(os.path.join(ASSETS, RACE_LIST), encoding="utf-8") as f:
-        races = [(2, level) for level in range(len(json.load(f)["levels"]))]
-    runs = FIRST_LEVELS + races
     with tempfile.TemporaryDirectory(prefix="breakwater-nav-tiles-") as baked:
         workers = max(1, min(4, len(os.sched_getaffinity(0))))
         with concurrent.futures.ThreadPoolExecutor(workers) as pool:
-            problems = [p for p in pool.map(lambda run: bake(args.game, *run, baked), runs) if p]
+            problems = [p for p in pool.map(lambda run: bake(args.game, *run, baked), RUNS) if p]
         if problems:
             print("\n".join(problems), file=sys.stderr)
             return 1
