@@ -35,8 +35,29 @@ void RaycastCar::AddWheel(const btVector3& centreCS, float restLengthMetres, flo
 
 void RaycastCar::StepBeforeWorld(float seconds) {
     if (!hooks_.chassisReady()) return;
-    updateVehicle(seconds);
+    UpdateWheels(seconds);
     updatedBeforeWorldStep_ = true;
+}
+
+void RaycastCar::UpdateWheels(float seconds) {
+    // The rays go from each suspension's top along its direction, as btRaycastVehicle::rayCast casts them.
+    btVector3 boxMin(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+    btVector3 boxMax = -boxMin;
+    for (int i = 0; i < getNumWheels(); ++i) {
+        btWheelInfo& wheel = m_wheelInfo[i];
+        updateWheelTransformsWS(wheel, false);
+        const btVector3& from = wheel.m_raycastInfo.m_hardPointWS;
+        const btVector3 to = from + wheel.m_raycastInfo.m_wheelDirectionWS *
+                                        (wheel.getSuspensionRestLength() + wheel.m_wheelsRadius);
+        boxMin.setMin(from);
+        boxMin.setMin(to);
+        boxMax.setMax(from);
+        boxMax.setMax(to);
+    }
+    const btVector3 slack(kGatherSlackMetres, kGatherSlackMetres, kGatherSlackMetres);
+    raycaster.GatherWithin(boxMin - slack, boxMax + slack);
+    updateVehicle(seconds);
+    raycaster.Forget();
 }
 
 void RaycastCar::updateAction(btCollisionWorld*, btScalar step) {
@@ -44,7 +65,7 @@ void RaycastCar::updateAction(btCollisionWorld*, btScalar step) {
     if (!hooks_.chassisReady()) return;
     // A parked car asleep on its wheels needs no suspension until something wakes it.
     if (!updated && !getRigidBody()->isActive()) return;
-    if (!updated) updateVehicle(step);
+    if (!updated) UpdateWheels(step);
     hooks_.afterStep();
 }
 

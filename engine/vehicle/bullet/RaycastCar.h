@@ -40,6 +40,12 @@ public:
     void updateAction(btCollisionWorld* world, btScalar step) override;
 
 private:
+    // Gathers what the wheel rays may meet, then updates the wheels.
+    void UpdateWheels(float seconds);
+
+    // Rounding room around the rays' box: a thing this far outside it is gathered all the same.
+    static constexpr float kGatherSlackMetres = 0.01f;
+
     Hooks hooks_;
     bool updatedBeforeWorldStep_ = false;
 };
