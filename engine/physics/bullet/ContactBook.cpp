@@ -40,8 +40,10 @@ void ContactBook::Forget(const Collider& collider) {
                    [this](ContactPhase phase, const auto& p) { Report(phase, false, *p.a, *p.b, p.info); });
 }
 
-std::vector<ContactEvent> ContactBook::TakeEvents() {
-    return std::exchange(events_, {});
+const std::vector<ContactEvent>& ContactBook::TakeEvents() {
+    taken_.clear();
+    taken_.swap(events_);  // both keep their room from step to step
+    return taken_;
 }
 
 void ContactBook::Report(ContactPhase phase, bool isTrigger, Collider& a, Collider& b,

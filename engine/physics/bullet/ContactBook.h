@@ -26,8 +26,8 @@ public:
     void EndStep();
     /// A collider leaves the world: each of its pairs is reported as ended.
     void Forget(const Collider& collider);
-    /// The reports buffered so far, in order; later ones go to the next delivery.
-    std::vector<ContactEvent> TakeEvents();
+    /// The reports buffered so far, in order, good until the next call; later ones go to the next delivery.
+    const std::vector<ContactEvent>& TakeEvents();
 
 private:
     struct NoDetail {};
@@ -36,6 +36,7 @@ private:
     PairTracker<NoDetail> triggers_;
     PairTracker<SolidContact> solids_;
     std::vector<ContactEvent> events_;
+    std::vector<ContactEvent> taken_;  // the reports being delivered
 };
 
 }  // namespace bw

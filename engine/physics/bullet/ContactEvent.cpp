@@ -13,28 +13,34 @@ namespace {
 
 template <class Listener, class Contact, class Call>
 void DeliverTo(const ContactSide& side, const Contact& contact, Call call) {
-    for (const Handle<SceneObject>& receiver : {side.who.object, side.bodyObject}) {
-        if (!receiver || !receiver->ActiveInHierarchy()) continue;
+    auto hear = [&](Behaviour& behaviour, Listener& listener) {
+        if (!behaviour.IsActiveAndEnabled()) return;
+        // Through the engine, so a listener destroying its own object at once is deferred safely.
+        behaviour.engine().CallInto(behaviour, [&](Behaviour&) { call(listener, contact); });
+    };
+    for (const Handle<SceneObject>* receiver : {&side.who.object, &side.bodyObject}) {
+        SceneObject* object = receiver->Get();
+        if (!object || !object->ActiveInHierarchy()) continue;
         // A snapshot: listeners may add or remove behaviours on this object while they are called.
-        // Most objects that meet (a car, a volume) have one listener or none, so none is made for them.
-        Handle<Behaviour> first;
+        // Most objects that meet (a car, a volume) have one listener or none: the first is called
+        // as found, since nothing runs in between, and only later ones are held by handle.
+        Behaviour* first = nullptr;
+        Listener* firstListener = nullptr;
         std::vector<Handle<Behaviour>> more;
-        for (const auto& b : receiver->Behaviours()) {
-            if (!IsKind<Listener>(*b)) continue;
-            if (first)
+        for (const auto& b : object->Behaviours()) {
+            Listener* listener = AsKind<Listener>(*b);
+            if (!listener) continue;
+            if (first) {
                 more.emplace_back(b.get());
-            else
+            } else {
                 first = b.get();
+                firstListener = listener;
+            }
         }
         if (!first) continue;
-        auto hear = [&](const Handle<Behaviour>& listener) {
-            if (!listener || !listener->IsActiveAndEnabled()) return;
-            // Through the engine, so a listener destroying its own object at once is deferred safely.
-            listener->engine().CallInto(*listener,
-                                        [&](Behaviour& b) { call(*AsKind<Listener>(b), contact); });
-        };
-        hear(first);
-        for (const Handle<Behaviour>& listener : more) hear(listener);
+        hear(*first, *firstListener);
+        for (const Handle<Behaviour>& later : more)
+            if (Behaviour* behaviour = later.Get()) hear(*behaviour, *AsKind<Listener>(*behaviour));
     }
 }
 
