@@ -1,5 +1,8 @@
 #include "engine/physics/bullet/SceneMirror.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -129,12 +132,14 @@ void SceneMirror::Place(Collider& collider, RigidBody* body) {
     LinkTo(*object, collider);
     bullet_.Add(*object, group);
     collider.standalone_ = std::move(object);
+    if (!body) floorKnown_ = false;
 }
 
 void SceneMirror::Unplace(Collider& collider) {
     if (collider.standalone_) {
         bullet_.Remove(*collider.standalone_);
         collider.standalone_.reset();
+        if (!collider.body_) floorKnown_ = false;
     }
     if (RigidBody* body = collider.body_; body && std::erase(body->parts_, &collider) > 0) {
         // The compound must not keep the shape that goes now; the body rebuilds it before its next use.
@@ -248,6 +253,7 @@ void SceneMirror::ReadStandalone(Collider& collider) {
     collider.standalone_->setWorldTransform(ToBullet(ShapeCentre(pose, collider.centre_), pose.rotation));
     bullet_.Dynamics().updateSingleAabb(collider.standalone_.get());
     collider.syncedPose_ = pose;
+    if (!collider.body_) floorKnown_ = false;
 }
 
 void SceneMirror::WriteObjects() {
@@ -262,9 +268,32 @@ void SceneMirror::WriteObjects() {
             FromBullet(placed.getOrigin()) - rotation * Scale(b->syncedPose_.scale, b->centreOfMass_);
         b->transform().SetPositionAndRotation(position, rotation);
         b->syncedPose_ = b->transform().WorldPose();  // as read back, so the next read sees no move
+        if (FellOutOfTheWorld(*b)) {
+            rigid.setLinearVelocity(btVector3(0, 0, 0));
+            rigid.setAngularVelocity(btVector3(0, 0, 0));
+            rigid.forceActivationState(ISLAND_SLEEPING);
+        }
     }
     for (Collider* c : colliders_)
         if (c->standalone_ && c->body_) ReadStandalone(*c);
+}
+
+bool SceneMirror::FellOutOfTheWorld(const RigidBody& body) {
+    // A body that is to keep moving whatever happens (a driven car) is left to its owner.
+    if (body.neverSleeps_) return false;
+    const btRigidBody& rigid = *body.body_;
+    if (rigid.getLinearVelocity().y() > 0 || bullet_.Dynamics().getGravity().y() >= 0) return false;
+    if (!floorKnown_) {
+        lowestStandingY_ = std::numeric_limits<float>::infinity();
+        for (const Collider* c : colliders_)
+            if (c->standalone_ && !c->body_)
+                lowestStandingY_ =
+                    std::min(lowestStandingY_, float(c->standalone_->getBroadphaseHandle()->m_aabbMin.y()));
+        floorKnown_ = true;
+    }
+    // With nothing standing there is no floor to fall past.
+    return std::isfinite(lowestStandingY_) &&
+           rigid.getBroadphaseHandle()->m_aabbMax.y() < lowestStandingY_ - kFallenOutDepthMetres;
 }
 
 bool SceneMirror::HasTriggers() const {

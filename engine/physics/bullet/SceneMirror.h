@@ -31,7 +31,12 @@ public:
     /// Before a step: reads the poses that moved since the last sync, then refreshes.
     void ReadObjects();
     /// After a step: dynamic bodies' poses into their objects, then the triggers that ride on them.
+    /// A body that has fallen far below every standing collider is put to rest where it is.
     void WriteObjects();
+
+    /// How far below the lowest standing collider a falling body is left behind: nothing is down
+    /// there for it to meet, and it would otherwise fall, and cost a step's work, for ever.
+    static constexpr float kFallenOutDepthMetres = 100.0f;
 
     const std::vector<RigidBody*>& Bodies() const { return bodies_; }
     bool HasTriggers() const;
@@ -44,11 +49,14 @@ private:
     void ReadBody(RigidBody& body);
     void ReadPart(Collider& part);
     void ReadStandalone(Collider& collider);
+    bool FellOutOfTheWorld(const RigidBody& body);
 
     BulletWorld& bullet_;
     std::vector<RigidBody*> bodies_;    // in the order they became active
     std::vector<Collider*> colliders_;  // likewise
     bool changed_ = false;
+    bool floorKnown_ = false;    // lowestStandingY_ is up to date
+    float lowestStandingY_ = 0;  // the bottom of the lowest standing collider's box; +inf with none
 };
 
 }  // namespace bw

@@ -208,6 +208,26 @@ TEST_F(PhysicsTest, BodyThatNeverSleepsStaysAwakeAtRest) {
     EXPECT_FALSE(car.Get<RigidBody>()->IsSleeping());
 }
 
+TEST_F(PhysicsTest, BodyFallenFarBelowEveryStandingColliderComesToRestThere) {
+    Ground();
+    SceneObject& stone = Object("Stone", {100, 0, 0});  // beside the ground: nothing below it
+    Box(stone);
+    RigidBody& body = Body(stone);
+    SceneObject& car = Object("Car", {-100, 0, 0});
+    Box(car);
+    Body(car).SetNeverSleeps(true);
+    RunSeconds(6);  // 177 m of free fall
+    const float restedAt = stone.transform().Position().y;
+    EXPECT_LT(restedAt, -100);
+    EXPECT_TRUE(body.IsSleeping());
+
+    RunSeconds(1);
+
+    EXPECT_EQ(stone.transform().Position().y, restedAt);
+    EXPECT_EQ(body.VelocityMetresPerSecond(), Vec3::Zero());
+    EXPECT_LT(car.transform().Position().y, restedAt - 100) << "a body that never sleeps falls on";
+}
+
 TEST_F(PhysicsTest, UprightBodyStandsWhereAFreeOneTopples) {
     Ground();
     // Degrees between the pole's own up and the world's up, after it had time to fall.
