@@ -220,8 +220,14 @@ void SceneMirror::ReadBody(RigidBody& body) {
         // A kinematic body starts its move from where it was, so Bullet gives it the move's velocity;
         // a dynamic one moved by game code is teleported.
         if (!body.IsKinematic()) rigid.setInterpolationWorldTransform(placed);
-        rigid.activate(true);
+        if (body.IsKinematic())
+            rigid.forceActivationState(DISABLE_DEACTIVATION);
+        else
+            rigid.activate(true);
         body.syncedPose_ = pose;
+    } else if (body.IsKinematic() && rigid.getLinearVelocity() == btVector3(0, 0, 0) &&
+               rigid.getAngularVelocity() == btVector3(0, 0, 0)) {
+        rigid.forceActivationState(ISLAND_SLEEPING);
     }
     body.velocityBeforeStep_ = FromBullet(rigid.getLinearVelocity());
     body.angularVelocityBeforeStep_ = FromBullet(rigid.getAngularVelocity());

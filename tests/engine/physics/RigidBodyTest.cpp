@@ -164,6 +164,25 @@ TEST_F(PhysicsTest, MovingAKinematicObjectMovesItsBodyWhichPushesDynamicOnes) {
     EXPECT_GT(crate.transform().Position().x, 5.9f) << "the crate stays ahead of the pusher";
 }
 
+TEST_F(PhysicsTest, StillKinematicPlatformLetsWhatRestsOnItSleepAndWakesItWhenItMoves) {
+    SceneObject& platform = Object("Platform", Vec3::Zero());
+    Box(platform, {4, 1, 4});
+    RigidBody& lift = Body(platform, BodyMotion::Kinematic);
+    Mover& mover = platform.Add<Mover>();
+    SceneObject& crate = Object("Crate", {0, 1, 0});
+    Box(crate);
+    RigidBody& resting = Body(crate);
+    RunSeconds(4);
+    EXPECT_TRUE(lift.IsSleeping());
+    EXPECT_TRUE(resting.IsSleeping());
+
+    mover.stepMetres = {0, 0.02f, 0};  // 1 m/s up
+    RunSeconds(1);
+
+    EXPECT_NEAR(lift.VelocityMetresPerSecond().y, 1, 0.01f);
+    EXPECT_NEAR(crate.transform().Position().y, 2, 0.05f) << "lifted with the platform's top";
+}
+
 TEST_F(PhysicsTest, MotionSwitchesBetweenDynamicAndKinematicAtRunTime) {
     SceneObject& crate = Object("Crate", {0, 10, 0});
     Box(crate);
