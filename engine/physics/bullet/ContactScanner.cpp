@@ -1,5 +1,13 @@
 #include "engine/physics/bullet/ContactScanner.h"
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/bullet/BulletLink.h"
@@ -13,6 +21,44 @@ namespace {
 
 bool OnSameBody(const Collider& a, const Collider& b) {
     return a.AttachedBody() && a.AttachedBody() == b.AttachedBody();
+}
+
+const btCollisionObject& OtherOf(const btCollisionObject& trigger, const btBroadphasePair& pair) {
+    const auto* first = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* second = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    return first == &trigger ? *second : *first;
+}
+
+// Whether a ball (a sphere, alone or as a body's one part) is in a box trigger, when that is plain
+// without the narrow phase: its centre inside the box, or clear of it by more than its radius and
+// both margins. Nearer the surface the narrow phase decides, as for every other pair.
+std::optional<bool> SphereInBox(const btCollisionObject& trigger, const btCollisionObject& other) {
+    constexpr btScalar kSureMetres = 0.001f;
+    if (trigger.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return std::nullopt;
+    const btCollisionShape* shape = other.getCollisionShape();
+    btTransform pose = other.getWorldTransform();
+    if (shape->isCompound()) {
+        const auto* compound = static_cast<const btCompoundShape*>(shape);
+        if (compound->getNumChildShapes() != 1) return std::nullopt;
+        pose = pose * compound->getChildTransform(0);
+        shape = compound->getChildShape(0);
+    }
+    if (shape->getShapeType() != SPHERE_SHAPE_PROXYTYPE) return std::nullopt;
+    const auto& box = static_cast<const btBoxShape&>(*trigger.getCollisionShape());
+    const btVector3 centre = trigger.getWorldTransform().invXform(pose.getOrigin());
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    bool inside = true;
+    btScalar outsideSquared = 0;
+    for (int k = 0; k < 3; ++k) {
+        const btScalar beyond = btFabs(centre[k]) - half[k];
+        if (beyond >= 0) inside = false;
+        if (beyond > 0) outsideSquared += beyond * beyond;
+    }
+    if (inside) return true;
+    const btScalar clear =
+        static_cast<const btSphereShape*>(shape)->getRadius() + 2 * box.getMargin() + kSureMetres;
+    if (outsideSquared > clear * clear) return false;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -31,29 +77,40 @@ void ContactScanner::ScanTriggers(BulletWorld& bullet, ContactBook& book, Trigge
         Collider* trigger = ghost ? ColliderAt(*ghost, -1) : nullptr;
         if (!trigger) continue;
         btBroadphasePairArray& pairs = ghost->getOverlappingPairCache()->getOverlappingPairArray();
-        if (pairs.size() == 0) continue;
-        // Fresh points only: nothing pushes back on a trigger, so a point kept from the step a body
-        // entered would stay, deeper and deeper, until the body had passed right through. A pair
-        // whose sides stand where they stood at its last test keeps that test's points.
         for (int p = 0; p < pairs.size(); ++p) {
-            if (memo.Unmoved(*ghost, pairs[p])) continue;
+            // A pair whose sides stand where they stood at its last test keeps that test's answer.
+            if (const std::vector<Collider*>* kept = memo.Unmoved(*ghost, pairs[p])) {
+                for (Collider* touched : *kept) book.TouchTrigger(*trigger, *touched);
+                continue;
+            }
+            std::vector<Collider*> touching;
+            auto touch = [&](Collider* touched) {
+                if (!touched || OnSameBody(*trigger, *touched)) return;
+                if (std::find(touching.begin(), touching.end(), touched) == touching.end())
+                    touching.push_back(touched);
+                book.TouchTrigger(*trigger, *touched);
+            };
+            const btCollisionObject& other = OtherOf(*ghost, pairs[p]);
+            if (const std::optional<bool> inside = SphereInBox(*ghost, other)) {
+                if (*inside) touch(ColliderAt(other, other.getCollisionShape()->isCompound() ? 0 : -1));
+                memo.Answer(std::move(touching));
+                continue;
+            }
+            // Fresh points only: nothing pushes back on a trigger, so a point kept from the step a body
+            // entered would stay, deeper and deeper, until the body had passed right through.
             btManifoldArray& kept = manifoldsOf(pairs[p]);
             for (int m = 0; m < kept.size(); ++m) kept[m]->clearManifold();
             bullet.DispatchTriggerPair(pairs[p]);
-        }
-        for (int p = 0; p < pairs.size(); ++p) {
             const btManifoldArray& found = manifoldsOf(pairs[p]);
             for (int m = 0; m < found.size(); ++m) {
-                const btPersistentManifold& manifold = *found[m];
-                bool ghostFirst = manifold.getBody0() == ghost;
-                const btCollisionObject& other = *(ghostFirst ? manifold.getBody1() : manifold.getBody0());
-                for (int c = 0; c < manifold.getNumContacts(); ++c) {
-                    const btManifoldPoint& point = manifold.getContactPoint(c);
+                const bool ghostFirst = found[m]->getBody0() == ghost;
+                for (int c = 0; c < found[m]->getNumContacts(); ++c) {
+                    const btManifoldPoint& point = found[m]->getContactPoint(c);
                     if (point.getDistance() > 0) continue;  // near, not touching
-                    Collider* touched = ColliderAt(other, ghostFirst ? point.m_index1 : point.m_index0);
-                    if (touched && !OnSameBody(*trigger, *touched)) book.TouchTrigger(*trigger, *touched);
+                    touch(ColliderAt(other, ghostFirst ? point.m_index1 : point.m_index0));
                 }
             }
+            memo.Answer(std::move(touching));
         }
     }
 }

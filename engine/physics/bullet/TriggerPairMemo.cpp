@@ -17,20 +17,31 @@ std::size_t TriggerPairMemo::KeyHash::operator()(const Key& key) const {
 void TriggerPairMemo::BeginScan() {
     last_.swap(current_);
     current_.clear();
+    asked_ = nullptr;
 }
 
-bool TriggerPairMemo::Unmoved(const btCollisionObject& trigger, const btBroadphasePair& pair) {
+const std::vector<Collider*>* TriggerPairMemo::Unmoved(const btCollisionObject& trigger,
+                                                       const btBroadphasePair& pair) {
     const auto* first = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* second = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     const btCollisionObject& other = first == &trigger ? *second : *first;
     const Key key{&trigger, &other};
-    const Poses now{trigger.getWorldTransform(), other.getWorldTransform()};
-    current_[key] = now;
+    Test& now = current_[key];
+    now.trigger = trigger.getWorldTransform();
+    now.other = other.getWorldTransform();
+    asked_ = &now;
     // A pair without an algorithm is new to the broadphase (or its sides were re-added): never tested.
-    if (!pair.m_algorithm) return false;
+    if (!pair.m_algorithm) return nullptr;
     auto before = last_.find(key);
-    return before != last_.end() && before->second.trigger == now.trigger &&
-           before->second.other == now.other;
+    if (before == last_.end() || !(before->second.trigger == now.trigger) ||
+        !(before->second.other == now.other))
+        return nullptr;
+    now.touched = std::move(before->second.touched);
+    return &now.touched;
+}
+
+void TriggerPairMemo::Answer(std::vector<Collider*> touched) {
+    if (asked_) asked_->touched = std::move(touched);
 }
 
 }  // namespace bw

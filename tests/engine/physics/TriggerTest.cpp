@@ -65,6 +65,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {-3.05f, 0, 0},
                  "16 Entered Car/Player; 17-45 Staying Car/Player; 46 Left Car/Player",
                  "16 Entered Gate/Checkpoint; 17-45 Staying Gate/Checkpoint; 46 Left Gate/Checkpoint"},
+        // A ball of the box's width overlaps over the same steps; deep inside, it is told without the
+        // narrow phase, near the faces with it.
+        PassCase{"BallRollsThroughAGate",
+                 true,
+                 [](SceneObject& car) { car.Add<SphereCollider>(); },
+                 {-3.05f, 0, 0},
+                 "16 Entered Car/Player; 17-45 Staying Car/Player; 46 Left Car/Player",
+                 "16 Entered Gate/Checkpoint; 17-45 Staying Gate/Checkpoint; 46 Left Gate/Checkpoint"},
         // Bounding boxes overlap along the whole pass, the shapes never do: nothing is reported.
         PassCase{"SpherePassesACornerWithoutTouching",
                  true,
