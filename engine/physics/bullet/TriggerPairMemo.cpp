@@ -15,8 +15,8 @@ std::size_t TriggerPairMemo::KeyHash::operator()(const Key& key) const {
 }
 
 void TriggerPairMemo::BeginScan() {
-    last_.swap(current_);
-    current_.clear();
+    ++scan_;
+    std::erase_if(tests_, [this](const auto& entry) { return entry.second.scan + 1 < scan_; });
     asked_ = nullptr;
 }
 
@@ -25,19 +25,16 @@ const std::vector<Collider*>* TriggerPairMemo::Unmoved(const btCollisionObject& 
     const auto* first = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* second = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     const btCollisionObject& other = first == &trigger ? *second : *first;
-    const Key key{&trigger, &other};
-    Test& now = current_[key];
-    now.trigger = trigger.getWorldTransform();
-    now.other = other.getWorldTransform();
-    asked_ = &now;
+    Test& test = tests_[Key{&trigger, &other}];
     // A pair without an algorithm is new to the broadphase (or its sides were re-added): never tested.
-    if (!pair.m_algorithm) return nullptr;
-    auto before = last_.find(key);
-    if (before == last_.end() || !(before->second.trigger == now.trigger) ||
-        !(before->second.other == now.other))
-        return nullptr;
-    now.touched = std::move(before->second.touched);
-    return &now.touched;
+    const bool unmoved = pair.m_algorithm && test.scan + 1 == scan_ &&
+                         test.trigger == trigger.getWorldTransform() &&
+                         test.other == other.getWorldTransform();
+    test.trigger = trigger.getWorldTransform();
+    test.other = other.getWorldTransform();
+    test.scan = scan_;
+    asked_ = &test;
+    return unmoved ? &test.touched : nullptr;
 }
 
 void TriggerPairMemo::Answer(std::vector<Collider*> touched) {

@@ -5,6 +5,7 @@
 // again: it would be the same. Most trigger pairs of a level are such pairs.
 #include <LinearMath/btTransform.h>
 
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -34,8 +35,11 @@ private:
     struct Test {
         btTransform trigger, other;
         std::vector<Collider*> touched;  // in the order their contacts came
+        std::uint64_t scan = 0;          // the last scan that asked about the pair
     };
-    std::unordered_map<Key, Test, KeyHash> last_, current_;
+    // Kept from scan to scan, so a pair that stays costs no allocation.
+    std::unordered_map<Key, Test, KeyHash> tests_;
+    std::uint64_t scan_ = 0;
     Test* asked_ = nullptr;
 };
 
