@@ -1,7 +1,8 @@
 #pragma once
 // Reads, after a physics step, which colliders touch. Triggers: a narrow-phase test of their own
 // pairs at the poses the step ended with (bounding boxes alone would report a step or two early),
-// except pairs that have not moved since their last test.
+// except pairs that have not moved since their last test (they keep its answer) and balls plainly
+// inside or clear of a box trigger.
 // Solids: the contact points the step itself found and solved, so a body sliding or rolling along a
 // surface keeps touching it from step to step.
 namespace bw {
