@@ -184,7 +184,8 @@ void SceneMirror::Rebuild(RigidBody& body) {
     rigid.updateInertiaTensor();
     rigid.setDamping(body.linearDamping_, body.angularDamping_);
     rigid.setAngularFactor(body.keepsUpright_ ? btVector3(0, 1, 0) : btVector3(1, 1, 1));
-    // Kinematic bodies must stay awake, or Bullet stops deriving their velocity from their moves.
+    // Kinematic bodies start awake, or Bullet would not derive their velocity from their moves
+    // (ReadBody lets one sleep while it stands still).
     rigid.forceActivationState(!dynamic || body.neverSleeps_ ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     rigid.setDeactivationTime(0);
     btTransform placed = BodyTransform(pose, body.centreOfMass_);
@@ -217,16 +218,19 @@ void SceneMirror::ReadBody(RigidBody& body) {
     if (!SamePose(pose, body.syncedPose_)) {
         btTransform placed = BodyTransform(pose, body.centreOfMass_);
         rigid.setWorldTransform(placed);
-        // A kinematic body starts its move from where it was, so Bullet gives it the move's velocity;
-        // a dynamic one moved by game code is teleported.
-        if (!body.IsKinematic()) rigid.setInterpolationWorldTransform(placed);
-        if (body.IsKinematic())
+        if (body.IsKinematic()) {
+            // It starts its move from where it was, so Bullet gives it the move's velocity: awake,
+            // since Bullet works that out only for awake bodies.
             rigid.forceActivationState(DISABLE_DEACTIVATION);
-        else
+        } else {
+            // A dynamic body moved by game code is teleported.
+            rigid.setInterpolationWorldTransform(placed);
             rigid.activate(true);
+        }
         body.syncedPose_ = pose;
-    } else if (body.IsKinematic() && rigid.getLinearVelocity() == btVector3(0, 0, 0) &&
-               rigid.getAngularVelocity() == btVector3(0, 0, 0)) {
+    } else if (body.IsKinematic() && rigid.getLinearVelocity().isZero() &&
+               rigid.getAngularVelocity().isZero()) {
+        // Still through the last step too: nothing to step, box or pair until it moves again.
         rigid.forceActivationState(ISLAND_SLEEPING);
     }
     body.velocityBeforeStep_ = FromBullet(rigid.getLinearVelocity());
