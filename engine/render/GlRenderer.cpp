@@ -32,10 +32,6 @@ namespace {
 
 constexpr long kFramesBetweenSweeps = 120;  // freeing GPU copies of dead assets now and then is enough
 
-std::shared_ptr<Texture> WhitePixel() {
-    return std::make_shared<Texture>(Image{1, 1, {255, 255, 255, 255}});
-}
-
 // A round dot fading to its edge: what particles look like without a texture of their own.
 std::shared_ptr<Texture> SoftDot() {
     constexpr int kSide = 32;
@@ -74,7 +70,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(Engine& engine, GlSurface& surfac
 }
 
 GlRenderer::GlRenderer(Engine& engine, GlSurface& surface, GlRendererSettings settings)
-    : engine_(engine), surface_(surface), settings_(settings), white_(WhitePixel()), softDot_(SoftDot()) {}
+    : engine_(engine), surface_(surface), settings_(settings), softDot_(SoftDot()) {}
 
 GlRenderer::~GlRenderer() = default;
 
@@ -138,7 +134,7 @@ void GlRenderer::Render(const Clock& clock) {
     if (&sceneTarget != &frameTarget) sceneTarget.CopyTo(frameTarget.Framebuffer(), screen);
 
     frameTarget.Bind();
-    overlayPass_->Draw(overlay_, screen, overlayTextures_, overlayTextures_.Get(white_), stats_);
+    overlayPass_->Draw(overlay_, screen, overlayTextures_, stats_);
     overlay_.Clear();
     if (frameTarget.IsWindow()) {
         KeepWindowFrame(screen);

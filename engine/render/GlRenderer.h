@@ -90,7 +90,7 @@ private:
     GlMeshCache meshes_;
     GlTextureCache surfaceTextures_{TextureUse::Surface};
     GlTextureCache overlayTextures_{TextureUse::Overlay};
-    std::shared_ptr<Texture> white_, softDot_;
+    std::shared_ptr<Texture> softDot_;
     std::unique_ptr<RenderTarget> windowTarget_;  // the window's framebuffer, when it can be drawn into
     std::unique_ptr<RenderTarget> screenTarget_;  // else the frame at full resolution, overlay included
     std::unique_ptr<RenderTarget> scaledTarget_;  // the scene below full render scale

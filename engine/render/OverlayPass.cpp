@@ -3,16 +3,16 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/render/QuadShader.h"
+#include "engine/render/QuadShaders.h"
 
 namespace bw {
 
 std::unique_ptr<OverlayPass> OverlayPass::Create(std::string& error) {
-    auto program = BuildQuadShader(error);
-    return program ? std::unique_ptr<OverlayPass>(new OverlayPass(std::move(program))) : nullptr;
+    auto shaders = QuadShaders::Build(error);
+    return shaders ? std::unique_ptr<OverlayPass>(new OverlayPass(std::move(shaders))) : nullptr;
 }
 
-void OverlayPass::Draw(const OverlayList& overlay, PixelSize screen, GlTextureCache& textures, GLuint white,
+void OverlayPass::Draw(const OverlayList& overlay, PixelSize screen, GlTextureCache& textures,
                        RenderStats& stats) {
     stats.overlayQuads = int(overlay.Quads().size());
     if (overlay.Quads().empty()) return;
@@ -33,14 +33,12 @@ void OverlayPass::Draw(const OverlayList& overlay, PixelSize screen, GlTextureCa
     }
     // Pixels (origin bottom-left) → clip space.
     const Mat4 placement = Mat4::Orthographic(0, float(screen.width), 0, float(screen.height), -1, 1);
-    program_->Use();
-    program_->Set("uPlacement", placement);
-    program_->Set("uTexture", 0);
+    shaders_->Prepare(placement);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    stats.drawCalls += quads_.Draw(white);
+    stats.drawCalls += quads_.Draw(*shaders_);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/GlProgram.h"
 #include "engine/render/GlTextureCache.h"
 #include "engine/render/OverlayList.h"
 #include "engine/render/PixelSize.h"
 #include "engine/render/QuadBatch.h"
+#include "engine/render/QuadShaders.h"
 #include "engine/render/RenderStats.h"
 
 namespace bw {
@@ -18,13 +18,12 @@ public:
     static std::unique_ptr<OverlayPass> Create(std::string& error);
 
     /// Into the bound framebuffer of `screen` pixels.
-    void Draw(const OverlayList& overlay, PixelSize screen, GlTextureCache& textures, GLuint white,
-              RenderStats& stats);
+    void Draw(const OverlayList& overlay, PixelSize screen, GlTextureCache& textures, RenderStats& stats);
 
 private:
-    explicit OverlayPass(std::unique_ptr<GlProgram> program) : program_(std::move(program)) {}
+    explicit OverlayPass(std::unique_ptr<QuadShaders> shaders) : shaders_(std::move(shaders)) {}
 
-    std::unique_ptr<GlProgram> program_;
+    std::unique_ptr<QuadShaders> shaders_;
     QuadBatch quads_;
 };
 

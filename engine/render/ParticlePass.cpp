@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
-#include "engine/render/QuadShader.h"
+#include "engine/render/QuadShaders.h"
 
 namespace bw {
 
 std::unique_ptr<ParticlePass> ParticlePass::Create(std::string& error) {
-    auto program = BuildQuadShader(error);
-    return program ? std::unique_ptr<ParticlePass>(new ParticlePass(std::move(program))) : nullptr;
+    auto shaders = QuadShaders::Build(error);
+    return shaders ? std::unique_ptr<ParticlePass>(new ParticlePass(std::move(shaders))) : nullptr;
 }
 
 void ParticlePass::AddQuads(const ParticleSystem& system, const FrameUniforms& frame, GLuint texture) {
@@ -45,9 +45,7 @@ void ParticlePass::Draw(std::vector<ParticleSystem*> systems, const FrameUniform
         return Distance(s->transform().Position(), frame.cameraPosition);
     };
     std::sort(systems.begin(), systems.end(), [&](auto* a, auto* b) { return distance(a) > distance(b); });
-    program_->Use();
-    program_->Set("uPlacement", frame.viewProjection);
-    program_->Set("uTexture", 0);
+    shaders_->Prepare(frame.viewProjection);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -57,7 +55,7 @@ void ParticlePass::Draw(std::vector<ParticleSystem*> systems, const FrameUniform
         quads_.Clear();
         AddQuads(*system, frame, texture);
         glBlendFunc(GL_SRC_ALPHA, system->additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-        stats.drawCalls += quads_.Draw(softDot);
+        stats.drawCalls += quads_.Draw(*shaders_);
         stats.particlesDrawn += system->ParticleCount();
     }
     glDisable(GL_BLEND);

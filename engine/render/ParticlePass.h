@@ -9,6 +9,7 @@
 #include "engine/render/GlTextureCache.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/QuadBatch.h"
+#include "engine/render/QuadShaders.h"
 #include "engine/render/RenderStats.h"
 
 namespace bw {
@@ -22,10 +23,10 @@ public:
               int textureHalvings, GLuint softDot, RenderStats& stats);
 
 private:
-    explicit ParticlePass(std::unique_ptr<GlProgram> program) : program_(std::move(program)) {}
+    explicit ParticlePass(std::unique_ptr<QuadShaders> shaders) : shaders_(std::move(shaders)) {}
     void AddQuads(const ParticleSystem& system, const FrameUniforms& frame, GLuint texture);
 
-    std::unique_ptr<GlProgram> program_;
+    std::unique_ptr<QuadShaders> shaders_;
     QuadBatch quads_;
 };
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "engine/render/GlBufferOffset.h"
+#include "engine/render/QuadShaders.h"
 
 namespace bw {
 
@@ -21,8 +23,6 @@ QuadBatch::QuadBatch() {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, GlBufferOffset(offsetof(QuadVertex, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, GlBufferOffset(offsetof(QuadVertex, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, GlBufferOffset(offsetof(QuadVertex, textured)));
 }
 
 QuadBatch::~QuadBatch() {
@@ -38,21 +38,14 @@ void QuadBatch::Clear() {
 
 void QuadBatch::Add(const QuadVertex (&corners)[4], GLuint texture) {
     const int quad = int(vertices_.size() / 4);
-    for (QuadVertex corner : corners) {
-        corner.textured = texture ? 1.0f : 0.0f;
-        vertices_.push_back(corner);
-    }
-    const bool fits =
-        !runs_.empty() && (!texture || !runs_.back().texture || runs_.back().texture == texture);
-    if (!fits) {
+    vertices_.insert(vertices_.end(), std::begin(corners), std::end(corners));
+    if (!runs_.empty() && runs_.back().texture == texture)
+        ++runs_.back().quadCount;
+    else
         runs_.push_back({texture, quad, 1});
-        return;
-    }
-    ++runs_.back().quadCount;
-    if (texture) runs_.back().texture = texture;
 }
 
-int QuadBatch::Draw(GLuint anyTexture) {
+int QuadBatch::Draw(QuadShaders& shaders) {
     if (vertices_.empty()) return 0;
     glBindVertexArray(vertexArray_);
     const int quads = int(vertices_.size() / 4);
@@ -68,7 +61,8 @@ int QuadBatch::Draw(GLuint anyTexture) {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(QuadVertex)), vertices_.data(),
                  GL_STREAM_DRAW);
     for (const Run& run : runs_) {
-        glBindTexture(GL_TEXTURE_2D, run.texture ? run.texture : anyTexture);
+        shaders.For(run.texture != 0).Use();
+        if (run.texture) glBindTexture(GL_TEXTURE_2D, run.texture);
         glDrawElements(GL_TRIANGLES, run.quadCount * 6, GL_UNSIGNED_INT,
                        GlBufferOffset(std::size_t(run.firstQuad) * 6 * sizeof(std::uint32_t)));
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Textured, coloured quads streamed to the GPU each frame (particles and the 2D overlay): four
-// vertices a quad, drawn in the order added, one draw per run of the same texture. Plain quads
-// sample no texture, so they join whatever run they fall in.
+// vertices a quad, drawn in the order added, one draw per run of plain quads or of quads of the
+// same texture.
 #include <epoxy/gl.h>
 
 #include <vector>
@@ -16,8 +16,9 @@ struct QuadVertex {
     Vec3 position;  // world metres, or pixels with z = 0 for the overlay
     Vec2 uv;
     Color color;
-    float textured = 1;  // 0: the colour alone (set by QuadBatch)
 };
+
+class QuadShaders;
 
 class QuadBatch {
 public:
@@ -29,13 +30,13 @@ public:
     void Clear();
     /// Corners in order around the quad; `texture` 0 makes a plain quad.
     void Add(const QuadVertex (&corners)[4], GLuint texture);
-    /// Uploads and draws everything added; returns the number of draw calls. `anyTexture` is bound
-    /// for runs of plain quads only.
-    int Draw(GLuint anyTexture);
+    /// Uploads and draws everything added with `shaders` (prepared for this draw); returns the
+    /// number of draw calls.
+    int Draw(QuadShaders& shaders);
 
 private:
     struct Run {
-        GLuint texture;  // 0 while the run has only plain quads
+        GLuint texture;  // 0: plain quads
         int firstQuad;
         int quadCount;
     };
