@@ -1,6 +1,9 @@
 #include "engine/render/SeaPass.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
 
 #include "engine/core/Transform.h"
 #include "engine/render/MeshBuilder.h"
@@ -34,9 +37,8 @@ void main() {
 
 const char* const kFragment = R"(
 uniform float uTime;
-uniform float uWaveHeight;
-uniform float uWaveLength;
-uniform float uWaveSpeed;
+uniform vec3 uWaves[3];  // per wave: its direction × wave number, and its phase now (see WaveUniforms)
+uniform float uWaveSlope;
 uniform vec4 uDeepColor;
 uniform vec4 uShallowColor;
 uniform sampler2D uTexture;
@@ -47,17 +49,12 @@ in vec3 vShadowNear;
 in vec3 vShadowFar;
 out vec4 fragColor;
 
+// The waves' slopes at p; what depends only on the waves and the time comes in uWaves.
 vec3 WaveNormal(vec2 p, float distanceMetres) {
     const vec2 directions[3] = vec2[3](vec2(1.0, 0.0), vec2(0.6, 0.8), vec2(-0.45, 0.89));
     vec2 slope = vec2(0.0);
-    for (int i = 0; i < 3; ++i) {
-        float len = uWaveLength / float(1 + i * i);  // 1, 1/2, 1/5 of the longest
-        float k = 6.2831853 / len;
-        float amplitude = 0.5 * uWaveHeight * len / uWaveLength;
-        float phase = k * (dot(directions[i], p) - uWaveSpeed * sqrt(len / uWaveLength) * uTime);
-        slope += directions[i] * (k * amplitude * cos(phase));
-    }
-    slope /= 1.0 + distanceMetres / 25.0;  // far waves would only shimmer below a pixel
+    for (int i = 0; i < 3; ++i) slope += directions[i] * cos(dot(uWaves[i].xy, p) - uWaves[i].z);
+    slope *= uWaveSlope / (1.0 + distanceMetres / 25.0);  // far waves would only shimmer below a pixel
     return normalize(vec3(-slope.x, 1.0, -slope.y));
 }
 
@@ -123,6 +120,32 @@ std::shared_ptr<Mesh> RingMesh(int segments) {
     return builder.Build();
 }
 
+// The three waves are 1, 1/2 and 1/5 of the longest, each as steep (height over length) and
+// travelling at a speed that goes with the square root of its length. Their wave numbers and phases
+// are worked out once a frame here rather than for every pixel (the software rasteriser would
+// divide and take roots per pixel); each phase is kept within one turn, so the shader never works
+// with the large numbers a long-running clock gives.
+struct WaveUniforms {
+    std::array<Vec3, 3> waves;  // direction × wave number (x, y), phase now (z)
+    float slope;                // every wave's largest slope: wave number × amplitude
+};
+
+WaveUniforms PlanWaves(const SeaSurface& sea, double timeSeconds) {
+    constexpr double kTurn = 2 * std::numbers::pi;
+    constexpr Vec2 kDirections[3] = {{1.0f, 0.0f}, {0.6f, 0.8f}, {-0.45f, 0.89f}};
+    const double longest = std::max(sea.waveLengthMetres, 0.1f);
+    WaveUniforms planned{};
+    for (int i = 0; i < 3; ++i) {
+        const double length = longest / (1 + i * i);
+        const double k = kTurn / length;
+        const double phase = std::fmod(k * sea.waveSpeed * std::sqrt(length / longest) * timeSeconds, kTurn);
+        planned.waves[std::size_t(i)] = {float(kDirections[i].x * k), float(kDirections[i].y * k),
+                                         float(phase)};
+    }
+    planned.slope = float(std::numbers::pi * sea.waveHeightMetres / longest);
+    return planned;
+}
+
 std::string Fragment(const char* defines) {
     return std::string("#version 330 core\n") + defines + kSurfaceLightingGlsl + kFragment;
 }
@@ -155,6 +178,7 @@ int SeaPass::Draw(const SeaSurface& sea, const FrameUniforms& frame, GlMeshCache
     const float seaHeight = sea.transform().Position().y;
     const float extent = std::max(sea.extentMetres, 0.0f);
     const SeaRings rings = PlanSeaRings(frame, seaHeight, extent);
+    const WaveUniforms waves = PlanWaves(sea, frame.timeSeconds);
     const struct {
         GlProgram& program;
         float inner, outer;
@@ -172,9 +196,10 @@ int SeaPass::Draw(const SeaSurface& sea, const FrameUniforms& frame, GlMeshCache
         program.Set("uInner", d.inner);
         program.Set("uOuter", d.outer);
         program.Set("uTime", frame.timeSeconds);
-        program.Set("uWaveHeight", sea.waveHeightMetres);
-        program.Set("uWaveLength", std::max(sea.waveLengthMetres, 0.1f));
-        program.Set("uWaveSpeed", sea.waveSpeed);
+        program.Set("uWaves[0]", waves.waves[0]);
+        program.Set("uWaves[1]", waves.waves[1]);
+        program.Set("uWaves[2]", waves.waves[2]);
+        program.Set("uWaveSlope", waves.slope);
         program.Set("uDeepColor", sea.deepColor);
         program.Set("uShallowColor", sea.shallowColor);
         program.Set("uTexture", 0);
