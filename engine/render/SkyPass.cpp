@@ -8,27 +8,30 @@ namespace {
 
 const char* const kSkyVertex = R"(#version 330 core
 uniform mat4 uInverseViewProjection;
-out vec4 vFarPoint;
+uniform vec3 uCameraPosition;
+out vec3 vDirection;
 void main() {
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-    vFarPoint = uInverseViewProjection * vec4(p, 1.0, 1.0);  // varies linearly over the screen
+    vec4 farPoint = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    // The way to the far point, scaled by its w (positive): it varies linearly over the screen, as
+    // the far point does, so a pixel only normalizes it and never divides.
+    vDirection = farPoint.xyz - uCameraPosition * farPoint.w;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(#version 330 core
-uniform vec3 uCameraPosition;
 uniform vec3 uTowardSun;
 uniform vec3 uTopColor;
 uniform vec3 uHorizonColor;
 uniform vec3 uBelowColor;
 uniform vec3 uSunColor;
-uniform float uSunCosine;
-uniform float uSunShown;
-in vec4 vFarPoint;
+uniform vec3 uGlowColor;  // the sun's colour × 0.4, black when the sun is hidden
+uniform vec2 uDiscEdge;   // the disc's edge as s × x + y, 0 outside to 1 inside; (0, 0) hides the sun
+in vec3 vDirection;
 out vec4 fragColor;
 void main() {
-    vec3 direction = normalize(vFarPoint.xyz / vFarPoint.w - uCameraPosition);
+    vec3 direction = normalize(vDirection);
     float up = direction.y;
     vec3 color = up >= 0.0 ? mix(uHorizonColor, uTopColor, sqrt(up))
                            : mix(uHorizonColor, uBelowColor, clamp(-up * 8.0, 0.0, 1.0));
@@ -40,9 +43,9 @@ void main() {
     float glow64 = glow8 * glow8;
     glow64 *= glow64;
     glow64 *= glow64;
-    color += uSunColor * (glow64 * glow64 * glow64 * glow8 * 0.4 * uSunShown);
-    float disc = smoothstep(uSunCosine - 0.00005, uSunCosine + 0.00005, s) * uSunShown;
-    fragColor = vec4(mix(color, uSunColor, disc), 1.0);
+    color += uGlowColor * (glow64 * glow64 * glow64 * glow8);
+    float disc = clamp(s * uDiscEdge.x + uDiscEdge.y, 0.0, 1.0);  // smoothstep with its divide done once
+    fragColor = vec4(mix(color, uSunColor, disc * disc * (3.0 - 2.0 * disc)), 1.0);
 }
 )";
 
@@ -74,9 +77,14 @@ void SkyPass::Draw(const FrameUniforms& frame, const Atmosphere& atmosphere, Vec
     program_->Set("uHorizonColor", Rgb(atmosphere.skyHorizonColor));
     program_->Set("uBelowColor", Rgb(atmosphere.belowHorizonColor));
     program_->Set("uSunColor", Rgb(atmosphere.sunColor));
+    const bool sunShown = atmosphere.sunDiscDegrees > 0;
+    program_->Set("uGlowColor", sunShown ? Rgb(atmosphere.sunColor) * 0.4f : Vec3{});
+    // The disc fades in over kDiscEdge either side of the cosine of its radius.
+    constexpr float kDiscEdge = 0.00005f;
     const float radius = atmosphere.sunDiscDegrees / 2 * std::numbers::pi_v<float> / 180;
-    program_->Set("uSunCosine", std::cos(radius));
-    program_->Set("uSunShown", atmosphere.sunDiscDegrees > 0 ? 1.0f : 0.0f);
+    const float edgeStart = std::cos(radius) - kDiscEdge;
+    const float perCosine = 1 / (2 * kDiscEdge);
+    program_->Set("uDiscEdge", sunShown ? Vec2{perCosine, -edgeStart * perCosine} : Vec2{});
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(vertexArray_);
