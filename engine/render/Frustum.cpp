@@ -1,5 +1,8 @@
 #include "engine/render/Frustum.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace bw {
 
 Frustum::Frustum(const Mat4& vp) {
@@ -30,6 +33,15 @@ bool Frustum::Intersects(const Bounds& box) const {
                             plane.normal.z >= 0 ? box.max.z : box.min.z};
         if (Dot(plane.normal, farthest) + plane.offset < 0) return false;
     }
+    return true;
+}
+
+bool Frustum::SeesCone(Vec3 direction, float coneRadians) const {
+    // The side planes come first (x, then y) and pass through the eye, so far out only their
+    // normals count.
+    const float reach = std::sin(std::min(coneRadians, 1.5707963f));
+    for (std::size_t side = 0; side < 4; ++side)
+        if (Dot(planes_[side].normal, direction) < -reach) return false;
     return true;
 }
 

@@ -14,6 +14,10 @@ public:
 
     /// False only when the box lies wholly outside one plane (a box near a corner may pass).
     bool Intersects(const Bounds& box) const;
+    /// Whether a direction within `coneRadians` of the unit `direction` can be in view, looking out
+    /// from the eye to infinity: false only when the cone lies wholly outside one of the four side
+    /// planes (a cone near a corner may pass).
+    bool SeesCone(Vec3 direction, float coneRadians) const;
 
 private:
     struct Plane {

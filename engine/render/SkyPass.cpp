@@ -1,7 +1,10 @@
 #include "engine/render/SkyPass.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "engine/render/Frustum.h"
 
 namespace bw {
 namespace {
@@ -20,14 +23,16 @@ void main() {
 }
 )";
 
-const char* const kSkyFragment = R"(#version 330 core
-uniform vec3 uTowardSun;
+// Built with SUN and without: the sun's disc and glow are worked out only while they can be in
+// view (the software rasteriser would do it for every pixel of sky, a third of the sky's cost).
+const char* const kSkyFragment = R"(
 uniform vec3 uTopColor;
 uniform vec3 uHorizonColor;
 uniform vec3 uBelowColor;
+uniform vec3 uTowardSun;
 uniform vec3 uSunColor;
-uniform vec3 uGlowColor;  // the sun's colour × 0.4, black when the sun is hidden
-uniform vec2 uDiscEdge;   // the disc's edge as s × x + y, 0 outside to 1 inside; (0, 0) hides the sun
+uniform vec3 uGlowColor;  // the sun's colour × 0.4
+uniform vec2 uDiscEdge;   // the disc's edge as s × x + y: 0 outside, 1 inside
 in vec3 vDirection;
 out vec4 fragColor;
 void main() {
@@ -35,6 +40,7 @@ void main() {
     float up = direction.y;
     vec3 color = up >= 0.0 ? mix(uHorizonColor, uTopColor, sqrt(up))
                            : mix(uHorizonColor, uBelowColor, clamp(-up * 8.0, 0.0, 1.0));
+#ifdef SUN
     float s = dot(direction, uTowardSun);
     float glow = max(s, 0.0);  // glow^200 as glow^128 glow^64 glow^8, cheaper than pow() per pixel
     float glow8 = glow * glow;
@@ -45,9 +51,25 @@ void main() {
     glow64 *= glow64;
     color += uGlowColor * (glow64 * glow64 * glow64 * glow8);
     float disc = clamp(s * uDiscEdge.x + uDiscEdge.y, 0.0, 1.0);  // smoothstep with its divide done once
-    fragColor = vec4(mix(color, uSunColor, disc * disc * (3.0 - 2.0 * disc)), 1.0);
+    color = mix(color, uSunColor, disc * disc * (3.0 - 2.0 * disc));
+#endif
+    fragColor = vec4(color, 1.0);
 }
 )";
+
+constexpr float kGlowShare = 0.4f;          // of the sun's colour, at the sun's centre
+constexpr float kDiscEdge = 0.00005f;       // the disc fades in over this either side of its radius' cosine
+constexpr float kGlowPower = 200;           // the glow falls off as cos^200 of the angle from the sun
+constexpr float kUnseenLevel = 0.5f / 255;  // less than half a step of an 8-bit channel
+
+// How far from the sun's centre (radians) its disc or glow can still change a pixel.
+float SunReachRadians(const Atmosphere& atmosphere) {
+    const float brightest = std::max({atmosphere.sunColor.r, atmosphere.sunColor.g, atmosphere.sunColor.b});
+    const float glowCosine =
+        brightest > 0 ? std::pow(std::min(kUnseenLevel / (kGlowShare * brightest), 1.0f), 1 / kGlowPower) : 1;
+    const float discRadius = atmosphere.sunDiscDegrees / 2 * std::numbers::pi_v<float> / 180;
+    return std::max(std::acos(glowCosine), discRadius) + 0.01f;  // and the disc's soft edge
+}
 
 Vec3 Rgb(Color c) {
     return {c.r, c.g, c.b};
@@ -56,11 +78,17 @@ Vec3 Rgb(Color c) {
 }  // namespace
 
 std::unique_ptr<SkyPass> SkyPass::Create(std::string& error) {
-    auto program = GlProgram::Build("sky", kSkyVertex, kSkyFragment, error);
-    return program ? std::unique_ptr<SkyPass>(new SkyPass(std::move(program))) : nullptr;
+    const std::string plain = std::string("#version 330 core\n") + kSkyFragment;
+    const std::string withSun = std::string("#version 330 core\n#define SUN\n") + kSkyFragment;
+    auto sky = GlProgram::Build("sky", kSkyVertex, plain.c_str(), error);
+    auto skyWithSun =
+        sky ? GlProgram::Build("sky with the sun", kSkyVertex, withSun.c_str(), error) : nullptr;
+    return skyWithSun ? std::unique_ptr<SkyPass>(new SkyPass(std::move(sky), std::move(skyWithSun)))
+                      : nullptr;
 }
 
-SkyPass::SkyPass(std::unique_ptr<GlProgram> program) : program_(std::move(program)) {
+SkyPass::SkyPass(std::unique_ptr<GlProgram> sky, std::unique_ptr<GlProgram> skyWithSun)
+    : sky_(std::move(sky)), skyWithSun_(std::move(skyWithSun)) {
     glGenVertexArrays(1, &vertexArray_);
 }
 
@@ -69,22 +97,23 @@ SkyPass::~SkyPass() {
 }
 
 void SkyPass::Draw(const FrameUniforms& frame, const Atmosphere& atmosphere, Vec3 towardSun) {
-    program_->Use();
-    program_->Set("uInverseViewProjection", frame.viewProjection.Inverse());
-    program_->Set("uCameraPosition", frame.cameraPosition);
-    program_->Set("uTowardSun", towardSun);
-    program_->Set("uTopColor", Rgb(atmosphere.skyTopColor));
-    program_->Set("uHorizonColor", Rgb(atmosphere.skyHorizonColor));
-    program_->Set("uBelowColor", Rgb(atmosphere.belowHorizonColor));
-    program_->Set("uSunColor", Rgb(atmosphere.sunColor));
-    const bool sunShown = atmosphere.sunDiscDegrees > 0;
-    program_->Set("uGlowColor", sunShown ? Rgb(atmosphere.sunColor) * 0.4f : Vec3{});
-    // The disc fades in over kDiscEdge either side of the cosine of its radius.
-    constexpr float kDiscEdge = 0.00005f;
-    const float radius = atmosphere.sunDiscDegrees / 2 * std::numbers::pi_v<float> / 180;
-    const float edgeStart = std::cos(radius) - kDiscEdge;
-    const float perCosine = 1 / (2 * kDiscEdge);
-    program_->Set("uDiscEdge", sunShown ? Vec2{perCosine, -edgeStart * perCosine} : Vec2{});
+    const bool sunSeen = atmosphere.sunDiscDegrees > 0 &&
+                         Frustum(frame.viewProjection).SeesCone(towardSun, SunReachRadians(atmosphere));
+    GlProgram& program = sunSeen ? *skyWithSun_ : *sky_;
+    program.Use();
+    program.Set("uInverseViewProjection", frame.viewProjection.Inverse());
+    program.Set("uCameraPosition", frame.cameraPosition);
+    program.Set("uTopColor", Rgb(atmosphere.skyTopColor));
+    program.Set("uHorizonColor", Rgb(atmosphere.skyHorizonColor));
+    program.Set("uBelowColor", Rgb(atmosphere.belowHorizonColor));
+    if (sunSeen) {
+        program.Set("uTowardSun", towardSun);
+        program.Set("uSunColor", Rgb(atmosphere.sunColor));
+        program.Set("uGlowColor", Rgb(atmosphere.sunColor) * kGlowShare);
+        const float radius = atmosphere.sunDiscDegrees / 2 * std::numbers::pi_v<float> / 180;
+        const float edgeStart = std::cos(radius) - kDiscEdge, perCosine = 1 / (2 * kDiscEdge);
+        program.Set("uDiscEdge", Vec2{perCosine, -edgeStart * perCosine});
+    }
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(vertexArray_);

@@ -1,6 +1,7 @@
 #pragma once
 // The sky: one full-screen triangle at the far plane, drawn after opaque surfaces so only pixels
-// nothing covers are shaded: a gradient from the horizon up, and the sun disc with a glow.
+// nothing covers are shaded: a gradient from the horizon up, and the sun disc with a glow where
+// they can be in view.
 #include <memory>
 #include <string>
 
@@ -18,9 +19,9 @@ public:
     void Draw(const FrameUniforms& frame, const Atmosphere& atmosphere, Vec3 towardSun);
 
 private:
-    explicit SkyPass(std::unique_ptr<GlProgram> program);
-    std::unique_ptr<GlProgram> program_;
-    GLuint vertexArray_ = 0;  // empty: the shader makes its corners from gl_VertexID
+    SkyPass(std::unique_ptr<GlProgram> sky, std::unique_ptr<GlProgram> skyWithSun);
+    std::unique_ptr<GlProgram> sky_, skyWithSun_;  // without and with the sun's disc and glow
+    GLuint vertexArray_ = 0;                       // empty: the shader makes its corners from gl_VertexID
 };
 
 }  // namespace bw

@@ -33,6 +33,33 @@ INSTANTIATE_TEST_SUITE_P(
                       CullCase{"FarCornerInside", {{90, 90, 95}, {98, 98, 99}}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct ConeCase {
+    const char* name;
+    Vec3 direction;
+    float coneDegrees;
+    bool seen;
+};
+
+class FrustumCones : public ::testing::TestWithParam<ConeCase> {};
+
+// The sky draws the sun's glow only when its cone can reach the view: one that only reaches in
+// over an edge must count, one wholly past an edge or behind must not.
+TEST_P(FrustumCones, SeesAConeOfDirectionsThatReachesIntoTheView) {
+    EXPECT_EQ(Frustum(kViewProjection)
+                  .SeesCone(GetParam().direction.Normalized(), GetParam().coneDegrees * 3.14159265f / 180),
+              GetParam().seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FrustumCones,
+                         // The view's top edge is 45° up; (0, 1.5, 1) is 56.3° up, 11.3° past it.
+                         ::testing::Values(ConeCase{"Ahead", {0, 0, 1}, 1, true},
+                                           ConeCase{"PastTheTopEdgeReachingIn", {0, 1.5f, 1}, 13, true},
+                                           ConeCase{"PastTheTopEdgeShortOfIt", {0, 1.5f, 1}, 9, false},
+                                           ConeCase{"PastTheLeftEdgeReachingIn", {-1.5f, 0, 1}, 13, true},
+                                           ConeCase{"Overhead", {0, 1, 0}, 13, false},
+                                           ConeCase{"Behind", {0, 0, -1}, 13, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(BoundsTest, TransformedBoxHoldsEveryMovedCorner) {
     const Bounds unit{{-1, -1, -1}, {1, 1, 1}};
     const Bounds moved = unit.Transformed(Mat4::FromPose({10, 0, 0}, Quat::FromEuler(0, 45, 0), {2, 1, 1}));
