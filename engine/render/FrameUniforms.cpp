@@ -1,5 +1,7 @@
 #include "engine/render/FrameUniforms.h"
 
+#include <algorithm>
+
 namespace bw {
 
 const char* const kSurfaceLightingGlsl = R"(
@@ -14,7 +16,7 @@ uniform vec4 uViewDepthPlane;  // view depth = dot(plane.xyz, world) + plane.w
 uniform float uShadowSplitDepth;
 uniform int uFogOn;
 uniform vec3 uFogColor;
-uniform vec2 uFogRange;
+uniform vec2 uFogRange;  // where the fog starts, and 1 over the metres it takes to be whole
 
 // Both cascades' positions come interpolated from the vertices, so a pixel only chooses one.
 float ShadowVisibility(vec3 nearPosition, vec3 farPosition, vec3 worldPosition) {
@@ -33,7 +35,7 @@ vec3 Lit(vec3 albedo, vec3 normal, float visibility) {
 
 vec3 FoggedAt(vec3 color, float distanceMetres) {
     if (uFogOn == 0) return color;
-    float f = clamp((distanceMetres - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    float f = clamp((distanceMetres - uFogRange.x) * uFogRange.y, 0.0, 1.0);
     return mix(color, uFogColor, f);
 }
 
@@ -68,7 +70,9 @@ void ApplySurfaceLighting(GlProgram& program, const FrameUniforms& frame) {
     program.Set("uShadowMap", kShadowMapUnit);
     program.Set("uFogOn", frame.fog ? 1 : 0);
     program.Set("uFogColor", frame.fogColor);
-    program.Set("uFogRange", Vec2{frame.fogStartMetres, frame.fogEndMetres});
+    // The divide done once here rather than for every pixel.
+    program.Set("uFogRange",
+                Vec2{frame.fogStartMetres, 1 / std::max(frame.fogEndMetres - frame.fogStartMetres, 0.001f)});
     glActiveTexture(GL_TEXTURE0 + kShadowMapUnit);
     glBindTexture(GL_TEXTURE_2D, frame.shadowMap);
     glActiveTexture(GL_TEXTURE0);
