@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -53,10 +54,10 @@ protected:
         eye.transform().LookAt({0, 0, 10});
         camera = &eye.Add<Camera>();
 
-        Atmosphere& air = engine->CreateObject("Air").Add<Atmosphere>();
-        air.skyTopColor = {0.9f, 0.1f, 0.1f, 1};
-        air.skyHorizonColor = {0.9f, 0.2f, 0.1f, 1};
-        air.fog = false;
+        air = &engine->CreateObject("Air").Add<Atmosphere>();
+        air->skyTopColor = {0.9f, 0.1f, 0.1f, 1};
+        air->skyHorizonColor = {0.9f, 0.2f, 0.1f, 1};
+        air->fog = false;
 
         SeaSurface& sea = engine->CreateObject("Sea").Add<SeaSurface>();
         sea.deepColor = {0.05f, 0.6f, 0.1f, 1};
@@ -131,6 +132,7 @@ protected:
     RecordingServices* services = nullptr;
     GlRenderer* renderer = nullptr;
     Camera* camera = nullptr;
+    Atmosphere* air = nullptr;
     SceneObject *platform = nullptr, *tower = nullptr, *ball = nullptr, *post = nullptr;
     std::vector<OverlayQuad> overlay;
 };
@@ -226,6 +228,25 @@ TEST_F(GlRendererTest, HalfRenderScaleKeepsTheOverlaySharpAndTheSceneInPlace) {
     const Rgb edge = At(frame, {20.5f, 20.5f});  // the quad's first pixel, exactly
     EXPECT_NEAR(edge.r, 255, 2);
     EXPECT_NEAR(edge.g, 0, 2);
+}
+
+// The sun's disc and glow are only worked out while they can reach the view: looking at the sun it
+// shows, and with the sun 5° above the view's top edge its glow still brightens the edge.
+TEST_F(GlRendererTest, SunShowsInViewAndItsGlowReachesInFromJustPastTheEdge) {
+    const Vec3 towardSun = -sunDirection.Normalized(), eye = camera->transform().Position();
+    camera->transform().LookAt(eye + towardSun);
+    const Rgb sun = At(DrawFrame(), PixelOf(eye + towardSun * 100));
+    EXPECT_GT(sun.g, 220);  // the sun's colour, where the sky around it is red
+    EXPECT_GT(sun.b, 180);
+
+    const float pitch = std::asin(towardSun.y) - (camera->fieldOfViewDegrees / 2 + 5) * 3.14159265f / 180;
+    const Vec3 across = Vec3{towardSun.x, 0, towardSun.z}.Normalized();
+    camera->transform().LookAt(eye + across * std::cos(pitch) + Vec3::Up() * std::sin(pitch));
+    const Vec2 topEdge{kScreen.width / 2.0f, kScreen.height - 2.0f};
+    const Rgb glowing = At(DrawFrame(), topEdge);
+    air->sunDiscDegrees = 0;  // hides the disc and its glow
+    const Rgb plain = At(DrawFrame(), topEdge);
+    EXPECT_GT(glowing.g, plain.g + 20);
 }
 
 TEST_F(GlRendererTest, ScreenshotIsAPngOfTheLastFrame) {
