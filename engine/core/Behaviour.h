@@ -7,6 +7,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RunList.h"
 
 namespace bw {
 
@@ -61,26 +62,27 @@ protected:
     /// Once, just before its first physics step or every-frame call, while enabled and active.
     virtual void OnFirstFrame() {}
     // The three per-frame callbacks: a type that does not override one reaches these, which tell
-    // the engine to pass the behaviour by in that phase from then on.
+    // the engine to take the behaviour out of that phase's run list.
     /// At the fixed physics rate, before the physics world steps.
-    virtual void OnPhysicsStep() { idlePhases_ |= kIdlePhysicsStep; }
-    virtual void OnFrame() { idlePhases_ |= kIdleFrame; }
+    virtual void OnPhysicsStep() { idlePhases_ |= RunList::Bit(RunList::kPhysicsStep); }
+    virtual void OnFrame() { idlePhases_ |= RunList::Bit(RunList::kFrame); }
     /// Every frame, after every behaviour's OnFrame and after timed calls, routines and tweens.
-    virtual void OnAfterFrame() { idlePhases_ |= kIdleAfterFrame; }
+    virtual void OnAfterFrame() { idlePhases_ |= RunList::Bit(RunList::kAfterFrame); }
     /// When it or its object is destroyed (only if OnCreated ran).
     virtual void OnDestroyed() {}
 
 private:
     friend class Engine;
+    friend class RunList;
     friend class SceneObject;
 
     SceneObject* object_ = nullptr;
     const TypeInfo* type_ = nullptr;
     LifeToken life_;
-    enum IdlePhase : std::uint8_t { kIdlePhysicsStep = 1, kIdleFrame = 2, kIdleAfterFrame = 4 };
 
-    int runIndex_ = -1;            // slot in the engine's run list while running
-    std::uint8_t idlePhases_ = 0;  // IdlePhase bits: the phases whose callback its type leaves empty
+    std::array<int, RunList::kPhaseCount> runSlots_{-1, -1, -1};  // its slot in each phase's list, or -1
+    std::uint8_t idlePhases_ = 0;  // RunList::Bit of each phase whose callback its type leaves empty
+    bool listed_ = false;          // in the engine's run list: enabled, active and created
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

@@ -156,7 +156,7 @@ void Engine::Activate(Behaviour& b) {
     }
     if (b.enabled_ && !b.activated_ && o.activeInHierarchy_) {
         b.activated_ = true;
-        AddToRunList(b);
+        runList_.Add(b);
         Dispatch(b, [](Behaviour& x) { x.OnActivated(); });
     }
 }
@@ -164,34 +164,8 @@ void Engine::Activate(Behaviour& b) {
 void Engine::Deactivate(Behaviour& b) {
     if (!b.activated_) return;
     b.activated_ = false;
-    RemoveFromRunList(b);
+    runList_.Remove(b);
     Dispatch(b, [](Behaviour& x) { x.OnDeactivated(); });
-}
-
-void Engine::AddToRunList(Behaviour& b) {
-    b.runIndex_ = int(running_.size());
-    running_.push_back(&b);
-    ++runningCount_;
-}
-
-void Engine::RemoveFromRunList(Behaviour& b) {
-    if (b.runIndex_ < 0) return;
-    running_[b.runIndex_] = nullptr;
-    b.runIndex_ = -1;
-    --runningCount_;
-    runListHasHoles_ = true;
-}
-
-void Engine::CompactRunList() {
-    if (!runListHasHoles_) return;
-    size_t w = 0;
-    for (Behaviour* b : running_) {
-        if (!b) continue;
-        b->runIndex_ = int(w);
-        running_[w++] = b;
-    }
-    running_.resize(w);
-    runListHasHoles_ = false;
 }
 
 // ---- destruction --------------------------------------------------------------------------
@@ -260,7 +234,7 @@ void Engine::EndLife(SceneObject& object) {
 void Engine::EndLife(Behaviour& b) {
     routines_.StopAllOf(b);
     timedCalls_.CancelAll(b);
-    RemoveFromRunList(b);
+    runList_.Remove(b);
     if (b.created_) {
         b.created_ = false;
         Dispatch(b, [](Behaviour& x) { x.OnDestroyed(); });
@@ -348,18 +322,23 @@ void Engine::ForEachSystem(Callback callback) {
 }
 
 template <class Callback>
-void Engine::RunPhase(Callback callback, std::uint8_t idleBit, bool startIfNeeded) {
-    const size_t count = running_.size();  // behaviours that join during the phase wait for the next one
+void Engine::RunPhase(RunList::Phase phase, Callback callback) {
+    const std::vector<Behaviour*>& listed = runList_.Listed(phase);
+    const bool startIfNeeded = phase != RunList::kAfterFrame;
+    const size_t count = listed.size();  // behaviours that join during the phase wait for the next one
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = running_[i];
+        Behaviour* b = listed[i];
         if (!b) continue;
         if (!b->started_) {
             if (!startIfNeeded) continue;
             b->started_ = true;
             Dispatch(*b, [](Behaviour& x) { x.OnFirstFrame(); });
-            if (running_[i] != b) continue;  // it switched itself off in its first frame
+            if (listed[i] != b) continue;  // it switched itself off in its first frame
         }
-        if (b->idlePhases_ & idleBit) continue;
+        if (b->idlePhases_ & RunList::Bit(phase)) {
+            runList_.Leave(*b, phase);  // its last call here reached the empty base version
+            continue;
+        }
         Dispatch(*b, callback);
     }
 }
@@ -371,21 +350,21 @@ void Engine::RunFrame(double realSeconds) {
 
     for (int step = 0; step < physicsSteps; ++step) {
         clock_.SetInPhysicsStep(true);
-        RunPhase([](Behaviour& b) { b.OnPhysicsStep(); }, Behaviour::kIdlePhysicsStep, true);
+        RunPhase(RunList::kPhysicsStep, [](Behaviour& b) { b.OnPhysicsStep(); });
         ForEachSystem([this](EngineSystem& s) { s.PhysicsStep(clock_); });
         clock_.SetInPhysicsStep(false);
     }
 
-    RunPhase([](Behaviour& b) { b.OnFrame(); }, Behaviour::kIdleFrame, true);
+    RunPhase(RunList::kFrame, [](Behaviour& b) { b.OnFrame(); });
     timedCalls_.Run();
     routines_.Run();
     ForEachSystem([this](EngineSystem& s) { s.Animate(clock_); });
-    RunPhase([](Behaviour& b) { b.OnAfterFrame(); }, Behaviour::kIdleAfterFrame, false);
+    RunPhase(RunList::kAfterFrame, [](Behaviour& b) { b.OnAfterFrame(); });
     ForEachSystem([this](EngineSystem& s) { s.Render(clock_); });
 
     FlushDestroys();
     ApplyPendingSceneLoad();
-    CompactRunList();
+    runList_.Compact();
 }
 
 void Engine::RunFrames(int count, double secondsPerFrame) {

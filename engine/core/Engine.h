@@ -14,6 +14,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/RoutineRunner.h"
+#include "engine/core/RunList.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TimedCalls.h"
@@ -114,7 +115,7 @@ public:
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
 
-    size_t RunningBehaviourCount() const { return runningCount_; }
+    size_t RunningBehaviourCount() const { return runList_.Count(); }
     Scene& KeptScene() const { return *keptScene_; }
 
 private:
@@ -129,9 +130,6 @@ private:
     void DeactivateTree(SceneObject& root);
     void EndLife(SceneObject& object);
     void EndLife(Behaviour& b);
-    void AddToRunList(Behaviour& b);
-    void RemoveFromRunList(Behaviour& b);
-    void CompactRunList();
     template <class Callback>
     void Dispatch(Behaviour& b, Callback callback) {
         Behaviour* outer = std::exchange(dispatching_, &b);
@@ -139,7 +137,7 @@ private:
         dispatching_ = outer;
     }
     template <class Callback>
-    void RunPhase(Callback callback, std::uint8_t idleBit, bool startIfNeeded);
+    void RunPhase(RunList::Phase phase, Callback callback);
     template <class Callback>
     void ForEachSystem(Callback callback);
     bool IsDispatchingInto(const SceneObject& object) const;
@@ -162,9 +160,7 @@ private:
     const std::uint64_t serial_;        // tells this engine from an earlier one at the same address
     std::uint64_t systemsVersion_ = 0;  // changes whenever the systems do
 
-    std::vector<Behaviour*> running_;  // enabled, active and created; null slots are compacted per frame
-    size_t runningCount_ = 0;
-    bool runListHasHoles_ = false;
+    RunList runList_;  // enabled, active and created behaviours, per phase
     std::vector<Handle<SceneObject>> objectsToDestroy_;
     std::vector<Handle<Behaviour>> behavioursToDestroy_;
     Behaviour* dispatching_ = nullptr;  // the behaviour whose callback is running

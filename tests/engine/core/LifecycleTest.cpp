@@ -24,6 +24,30 @@ SceneObject& ProbedObject(Engine& e, const char* name, bool active = true) {
     return o;
 }
 
+// Writes only its every-frame call: its physics step and after-frame calls are the empty base ones.
+class FrameOnlyProbe : public Behaviour {
+    void OnFrame() override { Journal::Lines().push_back(object().name + ".frame"); }
+};
+
+// Does what a case asks, once, from its every-frame call: a behaviour acting on others mid-phase.
+class Hand : public Behaviour {
+public:
+    std::function<void()> action;
+
+private:
+    void OnFrame() override {
+        if (action) std::exchange(action, {})();
+    }
+};
+
+// A first frame to get the first-frame calls out of the way, then the hand's action in the next.
+void ActInSecondFrame(Engine& e, Hand& hand, std::function<void()> action) {
+    e.RunFrame(1.0 / 60);
+    Journal::Take();
+    hand.action = std::move(action);
+    e.RunFrame(1.0 / 60);
+}
+
 class Lifecycle : public ::testing::TestWithParam<LifecycleCase> {};
 
 TEST_P(Lifecycle, CallbacksComeInTheDocumentedOrder) {
@@ -107,7 +131,56 @@ INSTANTIATE_TEST_SUITE_P(
                           e.RunFrame(1.0 / 60);
                       },
                       {"P.created", "P.activated", "C.created", "C.activated", "P.firstFrame", "P.frame",
-                       "C.firstFrame", "C.frame", "P.afterFrame", "C.afterFrame"}}),
+                       "C.firstFrame", "C.frame", "P.afterFrame", "C.afterFrame"}},
+        LifecycleCase{"ReactivatedBehavioursRunLastInEveryPhaseTheyHaveWorkIn",
+                      [](Engine& e) {
+                          e.clock().SetFixedStepSeconds(1.0f / 50);
+                          SceneObject& a = ProbedObject(e, "A");
+                          SceneObject& b = e.CreateObject("B");
+                          b.Add<FrameOnlyProbe>();
+                          ProbedObject(e, "C");
+                          e.RunFrames(3);
+                          Journal::Take();
+                          for (SceneObject* o : {&a, &b}) {
+                              o->SetActive(false);
+                              o->SetActive(true);
+                          }
+                          e.RunFrame(1.0 / 50);
+                      },
+                      {"A.deactivated", "A.activated", "C.physics", "A.physics", "C.frame", "A.frame",
+                       "B.frame", "C.afterFrame", "A.afterFrame"}},
+        LifecycleCase{"DisabledByAnEarlierBehaviourMidPhase",
+                      [](Engine& e) {
+                          Hand& hand = e.CreateObject("H").Add<Hand>();
+                          Probe& a = *ProbedObject(e, "A").Get<Probe>();
+                          ActInSecondFrame(e, hand, [&a] { a.SetEnabled(false); });
+                      },
+                      {"A.deactivated"}},
+        LifecycleCase{"ReenabledMidPhaseWaitsForTheNextPhase",
+                      [](Engine& e) {
+                          Hand& hand = e.CreateObject("H").Add<Hand>();
+                          Probe& a = *ProbedObject(e, "A").Get<Probe>();
+                          ActInSecondFrame(e, hand, [&a] {
+                              a.SetEnabled(false);
+                              a.SetEnabled(true);
+                          });
+                      },
+                      {"A.deactivated", "A.activated", "A.afterFrame"}},
+        LifecycleCase{"DestroyedNowByAnEarlierBehaviourMidPhase",
+                      [](Engine& e) {
+                          Hand& hand = e.CreateObject("H").Add<Hand>();
+                          SceneObject& a = ProbedObject(e, "A");
+                          ProbedObject(e, "B");
+                          ActInSecondFrame(e, hand, [&e, &a] { e.DestroyNow(a); });
+                      },
+                      {"A.deactivated", "A.destroyed", "B.frame", "B.afterFrame"}},
+        LifecycleCase{"ObjectDeactivatedMidFrameMissesTheRestOfTheFrame",
+                      [](Engine& e) {
+                          SceneObject& a = ProbedObject(e, "A");
+                          Hand& hand = e.CreateObject("H").Add<Hand>();
+                          ActInSecondFrame(e, hand, [&a] { a.SetActive(false); });
+                      },
+                      {"A.frame", "A.deactivated"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Activation, CascadesThroughTheSubtreeAndRespectsOwnFlags) {
