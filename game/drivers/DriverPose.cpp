@@ -5,7 +5,9 @@
 
 #include "engine/character/Animator.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/NullRenderer.h"
 
 namespace bw::game {
 namespace {
@@ -52,6 +54,7 @@ void DriverPose::OnAfterFrame() {
     const Animator* animator = animator_.Get();
     if (!animator) return;
     seconds_ += clock().DeltaTime();
+    if (engine().GetSystem<NullRenderer>()) return;  // the bones carry only meshes: nobody sees them
     Pose pose;
     const float forward = animator->GetFloat(Animator::kForward);
     if (animator->GetBool("Sit")) {
