@@ -14,14 +14,18 @@ uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
 uniform vec4 uViewDepthPlane;  // view depth = dot(plane.xyz, world) + plane.w
 uniform float uShadowSplitDepth;
+uniform float uShadowEndDepth;
 uniform int uFogOn;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;  // where the fog starts, and 1 over the metres it takes to be whole
 
 // Both cascades' positions come interpolated from the vertices, so a pixel only chooses one.
+// Past the shadowed part of the view there is no lookup: the software rasteriser skips it for
+// blocks of pixels that all lie there.
 float ShadowVisibility(vec3 nearPosition, vec3 farPosition, vec3 worldPosition) {
     if (uShadowsOn == 0) return 1.0;
     float depth = dot(uViewDepthPlane.xyz, worldPosition) + uViewDepthPlane.w;
+    if (depth > uShadowEndDepth) return 1.0;
     vec3 p = depth > uShadowSplitDepth ? farPosition : nearPosition;
     if (p.z >= 1.0) return 1.0;
     return texture(uShadowMap, p);  // outside the map and on the tiles' rims it reads as lit
@@ -64,6 +68,7 @@ void ApplySurfaceLighting(GlProgram& program, const FrameUniforms& frame) {
     program.Set("uViewDepthPlane", Vec4{frame.cameraForward.x, frame.cameraForward.y, frame.cameraForward.z,
                                         -Dot(frame.cameraForward, frame.cameraPosition)});
     program.Set("uShadowSplitDepth", frame.shadowSplitDepthMetres);
+    program.Set("uShadowEndDepth", frame.shadowEndDepthMetres);
     program.Set("uShadowTexture", frame.shadowTexture.data(), int(frame.shadowTexture.size()));
     program.Set("uShadowNormalOffset",
                 Vec2{frame.shadowNormalOffsetMetres[0], frame.shadowNormalOffsetMetres[1]});

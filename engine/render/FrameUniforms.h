@@ -28,6 +28,7 @@ struct FrameUniforms {
     std::array<Mat4, 2> shadowTexture;
     std::array<float, 2> shadowNormalOffsetMetres{};
     float shadowSplitDepthMetres = 0;  // view depth
+    float shadowEndDepthMetres = 0;    // view depth where the far one ends
     GLuint shadowMap = 0;              // a depth texture compared on lookup
 
     bool fog = false;

@@ -196,6 +196,7 @@ void GlRenderer::FillLighting(FrameUniforms& frame) const {
         frame.shadowNormalOffsetMetres[i] = 1.5f * cascades[i].box.texelMetres;
     }
     frame.shadowSplitDepthMetres = cascades[0].farDepth;
+    frame.shadowEndDepthMetres = cascades[1].farDepth;
     frame.shadowMap = shadowPass_->Map().Texture();
     const Atmosphere& atmosphere = CurrentAtmosphere();
     frame.fog = atmosphere.fog;
