@@ -186,7 +186,7 @@ def driving_button(name, caption, at, offset, size, color, font):
 
 
 def speedometer():
-    return obj("Speedometer", [rect(TOP_RIGHT, (-30, -30), (230, 80)), image(DARK, 0.6),
+    return obj("Speedometer", [rect(TOP_RIGHT, (-30, -70), (230, 80)), image(DARK, 0.6),
                                component("Speedometer", {"speedText": "speedText"})], [
         text("Speed", "0", 48, at=LEFT, offset=(10, 0), box=(130, 70), id="speedText"),
         text("Unit", "km/h", 26, at=RIGHT, offset=(-12, 0), box=(80, 70))])

@@ -156,6 +156,14 @@ TEST_P(DrivingScreen, KeepsTheTopReadOutsBelowTheAdBannerAndApart) {
     EXPECT_LE(coins.y + coins.height, bannerBottom) << "the banner covers the coin counter";
     EXPECT_LE(keys.y + keys.height, coins.y) << "the keys note runs into the coin counter";
     EXPECT_LE(wrongWay.y + wrongWay.height, coins.y) << "the wrong-way sign runs into the coin counter";
+
+    // Back from a pause or a panel the level shows the banner in the top right corner instead.
+    ads.HideTopBanner();
+    ads.ShowBannerTopRight();
+    Frame();
+    const Rect corner = ads.bannerView->PictureRect()->ScreenRect(), speed = rectOf("Speedometer");
+    EXPECT_GT(corner.x + corner.width, speed.x) << "the banner is not above the speedometer: nothing checked";
+    EXPECT_LE(speed.y + speed.height, corner.y) << "the banner in the corner covers the speedometer";
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
