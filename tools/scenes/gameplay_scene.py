@@ -382,7 +382,7 @@ def message_popup():
     return panel("MessagePopup", "messagePanel", "#000000", [box], opacity=0.6, extra=[behaviour])
 
 
-DRIVER_TEXT_TOP = 80  # units: below the banner's backdrop at the top centre (64 units high)
+DRIVER_TEXT_TOP = 80  # units: below the top banner's row (its backdrop is 64 units high)
 
 
 def driver_screens():
@@ -449,7 +449,7 @@ def canvas():
         message_popup(),
         loading_panel(),
         plain_panel("AdLoadingTransition", "adLoading", "#000000", "LOADING AD..."),
-        obj("BannerBackdrop", [rect(TOP, (0, 0), (340, 64)), image("#000000", 0.5)], id="bannerBG", active=False),
+        obj("BannerBackdrop", [rect(TOP_RIGHT, (0, 0), (340, 64)), image("#000000", 0.5)], id="bannerBG", active=False),
     ])
 
 

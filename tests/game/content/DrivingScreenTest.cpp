@@ -157,13 +157,24 @@ TEST_P(DrivingScreen, KeepsTheTopReadOutsBelowTheAdBannerAndApart) {
     EXPECT_LE(keys.y + keys.height, coins.y) << "the keys note runs into the coin counter";
     EXPECT_LE(wrongWay.y + wrongWay.height, coins.y) << "the wrong-way sign runs into the coin counter";
 
-    // Back from a pause or a panel the level shows the banner in the top right corner instead.
+    // Back from a pause or a panel the level shows the banner in the top right corner, on its
+    // backdrop, as the level's controller does when it is online.
     ads.HideTopBanner();
     ads.ShowBannerTopRight();
+    game->bannerBG->SetActive(true);
     Frame();
+    ASSERT_TRUE(ads.bannerView->IsOnScreen() && game->bannerBG->ActiveInHierarchy());
     const Rect corner = ads.bannerView->PictureRect()->ScreenRect(), speed = rectOf("Speedometer");
     EXPECT_GT(corner.x + corner.width, speed.x) << "the banner is not above the speedometer: nothing checked";
     EXPECT_LE(speed.y + speed.height, corner.y) << "the banner in the corner covers the speedometer";
+    const Rect backdrop = UiRect::ScreenRectOf(*game->bannerBG);
+    // In the same corner: the banner follows the screen's width and the interface its height, so
+    // on the widest screens the banner covers its backdrop whole.
+    EXPECT_NEAR(backdrop.x + backdrop.width, corner.x + corner.width, 1)
+        << "the backdrop stands behind the banner";
+    EXPECT_NEAR(backdrop.y + backdrop.height, corner.y + corner.height, 1)
+        << "the backdrop stands behind the banner";
+    EXPECT_LE(speed.y + speed.height, backdrop.y) << "the backdrop darkens the speedometer";
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
