@@ -173,7 +173,7 @@ def lock_popup(mode, locked):
             words("Title", f"{name} LOCKED", 40, at=TOP, offset=(0, -36), box=(560, 60), color=GOLD),
             words("Text", "Watch 2 videos to unlock this mode,\n" + locked[5], 26, offset=(0, 20), box=(560, 110),
                   bold=False),
-            card_button("Watch", "WATCH VIDEO", (0.5, 0), (0, 40), (360, 110), PURPLE, "button-360x110", font=34,
+            card_button("Watch", "WATCH VIDEO", (0.5, 0), (0, 40), (360, 110), PURPLE, "button-360x110", font=28,
                         glyph="video", id=locked[1]),
             close_button(f"{popup_id}Close", (640, 360)),
         ]),
@@ -330,7 +330,7 @@ def store_popup():
         obj("Coin", [rect(TOP, (0, -24), (110, 110)), picture("icon-coin")]),
         words("Title", "FREE COINS", 40, at=TOP, offset=(0, -140), box=(560, 56), color=GOLD),
         words("Text", "Watch a short video and get 1000 coins.", 24, offset=(0, -30), box=(560, 40), bold=False),
-        card_button("Watch", "WATCH VIDEO", (0.5, 0), (0, 30), (360, 110), PURPLE, "button-360x110", font=34,
+        card_button("Watch", "WATCH VIDEO", (0.5, 0), (0, 30), (360, 110), PURPLE, "button-360x110", font=28,
                     glyph="video", id="storeWatch"),
         close_button("storeClose", (640, 360)),
     ])

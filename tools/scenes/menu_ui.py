@@ -69,9 +69,12 @@ def card_button(name, text, at, offset, size, color, texture, font=40, glyph=Non
     """A rounded button with a caption, and an icon before it when given."""
     children = []
     if glyph:
-        glyph_size = size[1] * 0.5
-        children.append(obj("Icon", [rect(LEFT, (size[1] * 0.3, 4), (glyph_size, glyph_size)), picture(f"icon-{glyph}")]))
-        children.append(obj("Label", [rect(CENTRE, (glyph_size * 0.45, 4), (size[0] - glyph_size, size[1])),
+        # The caption is centred in the room right of the icon, so a long one never runs under it.
+        margin, glyph_size, gap = size[1] * 0.3, size[1] * 0.5, size[1] * 0.15
+        children.append(obj("Icon", [rect(LEFT, (margin, 4), (glyph_size, glyph_size)), picture(f"icon-{glyph}")]))
+        label_left = margin + glyph_size + gap
+        label_width = size[0] - label_left - gap
+        children.append(obj("Label", [rect(LEFT, (label_left, 4), (label_width, size[1])),
                                       caption(text, font)]))
     else:
         children.append(obj("Label", [rect(CENTRE, (0, 4), size), caption(text, font)]))

@@ -2,14 +2,18 @@
 // the ad banner up: every widget on screen and none over another or under the banner (a
 // full-screen group counts by what it holds; a text's shadow sits under its text), and every
 // button shown, the promotion widgets' included, takes a press at its centre on each panel and
-// popup as the navigator opens them.
+// popup as the navigator opens them; a button's caption stays on one line clear of its icon.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/render/OverlayList.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiText.h"
 #include "game/menus/AbstractUIPopup.h"
 #include "tests/game/menus/MenuScenes.h"
 #include "tests/support/PressAudit.h"
@@ -39,6 +43,56 @@ void Collect(const SceneObject& parent, const Rect& full, std::vector<Placed>& o
         } else {
             out.push_back({child->name, r});
         }
+    }
+}
+
+// Window pixels per canvas unit at a fixed-size label.
+float PixelsPerUnit(const SceneObject& label) {
+    const UiRect& rect = *label.Get<UiRect>();
+    return rect.ScreenRect().height / rect.size.y;
+}
+
+// The pixels a button's caption inks, as the UI would draw it in its label's rectangle.
+Rect InkOf(const SceneObject& label) {
+    const float scale = PixelsPerUnit(label);
+    OverlayList overlay;
+    label.Get<UiText>()->AddQuads({{label.Get<UiRect>()->ScreenRect(), {scale, scale}}, 1}, overlay);
+    if (overlay.Quads().empty()) return {};
+    float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
+    for (const OverlayQuad& quad : overlay.Quads()) {
+        const Rect& r = quad.screenRect;
+        left = std::min(left, r.x), bottom = std::min(bottom, r.y);
+        right = std::max(right, r.x + r.width), top = std::max(top, r.y + r.height);
+    }
+    return {left, bottom, right - left, top - bottom};
+}
+
+// Every shown button under `root` with an icon beside its caption: the caption on one line,
+// between the icon and the button's right edge.
+void ExpectCaptionsBesideIcons(const SceneObject& root, const std::string& where, int& checked) {
+    for (const auto& child : root.Children()) {
+        if (!child->ActiveInHierarchy()) continue;
+        const SceneObject* icon = child->FindChild("Icon");
+        const SceneObject* label = child->FindChild("Label");
+        const auto beside = [&] {  // not above it, as on the main menu's tiles
+            const Rect iconRect = icon->Get<UiRect>()->ScreenRect(),
+                       labelRect = label->Get<UiRect>()->ScreenRect();
+            const float middle = iconRect.y + iconRect.height / 2;
+            return middle > labelRect.y && middle < labelRect.y + labelRect.height;
+        };
+        if (child->Get<UiButton>() && icon && label && label->Get<UiText>() && beside()) {
+            const Rect ink = InkOf(*label);
+            const Rect button = child->Get<UiRect>()->ScreenRect();
+            const Rect iconRect = icon->Get<UiRect>()->ScreenRect();
+            const float lineHeight = label->Get<UiText>()->fontSize * PixelsPerUnit(*label);
+            EXPECT_GE(ink.x, iconRect.x + iconRect.width)
+                << where << ": " << child->name << "'s caption runs under its icon";
+            EXPECT_LE(ink.x + ink.width, button.x + button.width)
+                << where << ": " << child->name << "'s caption leaves it";
+            EXPECT_LT(ink.height, 1.5f * lineHeight) << where << ": " << child->name << "'s caption wraps";
+            ++checked;
+        }
+        ExpectCaptionsBesideIcons(*child, where, checked);
     }
 }
 
@@ -125,6 +179,24 @@ TEST_P(MenuLayout, EveryButtonShownTakesAPressAtItsCentre) {
     Press(Open(UIPanelType::LevelSelection), "the level selection");
     Press(Open(UIPanelType::StoreSelection), "the garage");
     EXPECT_GT(pressed, 0);
+}
+
+TEST_P(MenuLayout, ButtonCaptionsStayOnOneLineBesideTheirIcons) {
+    int checked = 0;
+    ExpectCaptionsBesideIcons(Open(UIPanelType::Mainmenu), "the main menu", checked);
+    AbstractUIPopup* store = Menus().GetAbstractUIPopup(UIPopupsType::Store);
+    Menus().ShowUIPopups(store);
+    Run(0.5);
+    ExpectCaptionsBesideIcons(store->object(), "the free coins popup", checked);
+    store->object().SetActive(false);
+    Open(UIPanelType::ModeSelection);
+    for (const char* mode : {"GtStunts", "Race", "Parking"}) {
+        Tap(std::string(kModes) + "/" + mode + "Card");
+        Run(0.5);
+        ExpectCaptionsBesideIcons(At(std::string(kModes) + "/" + mode + "LockPopup"), mode, checked);
+        Tap(std::string(kModes) + "/" + mode + "LockPopup/Card/Close");
+    }
+    EXPECT_GE(checked, 5) << "PLAY and the four WATCH VIDEO buttons";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuLayout,
