@@ -12,6 +12,9 @@ class Body:
     def __init__(self, length, width):
         self.length, self.width = length, width
         self.parts = {surface: MeshBuilder() for surface in SURFACES}
+        # Where the driver's door lies against the body: the side's half width and the top of the
+        # lower body (a door taller than that would stand out beside the narrower glasshouse).
+        self.door_half_width, self.door_top = width / 2, 0.8
 
     def __getitem__(self, surface):
         return self.parts[surface]
@@ -19,6 +22,7 @@ class Body:
     def shell(self, low, belt, nose_drop=0.2, tail_drop=0.08, nose=0.7, tail=0.45, surface="paint"):
         """The lower body: full width between the axles, tapering and dropping at nose and tail."""
         half, front, rear = self.width / 2, self.length / 2, -self.length / 2
+        self.door_half_width, self.door_top = half, belt
         self[surface].loft([
             (rear, half - 0.12, half - 0.2, low + 0.1, belt - tail_drop),
             (rear + tail, half, half - 0.04, low, belt),
@@ -119,6 +123,7 @@ def buggy(b):
         for side in (-1, 1):
             b["trim"].box((side * (tub - 0.08), 1.25, z), (0.08, 0.8, 0.08))
         b["trim"].box((0, 1.65, z), (2 * tub - 0.08, 0.08, 0.08))
+    b.door_half_width, b.door_top = tub, 0.9
     for side in (-1, 1):
         b["trim"].box((side * (tub - 0.08), 1.65, -0.05), (0.08, 0.08, 0.88))
     b["trim"].box((0, 1.0, -0.25), (0.5, 0.5, 0.12))  # the seat back
@@ -176,6 +181,7 @@ def supercar(b):
     half = b.width / 2
     b["paint"].loft([(-b.length / 2, half - 0.1, half - 0.2, 0.34, 0.82), (-1.4, half, half - 0.06, 0.26, 0.9),
                      (0.9, half, half - 0.1, 0.26, 0.74), (b.length / 2, half - 0.2, half - 0.45, 0.28, 0.4)])
+    b.door_top = 0.78
     b.cabin(0.76, 1.14, 0.55, -1.2, screen=1.0, back=0.85, inset=0.22, roof_inset=0.3)
     for side in (-1, 1):
         b["trim"].box((side * (half - 0.01), 0.6, -0.7), (0.04, 0.24, 0.8))  # side intakes
@@ -223,6 +229,7 @@ def prototype(b):
     half = b.width / 2
     b["paint"].loft([(-b.length / 2, half - 0.05, half - 0.1, 0.22, 0.78), (-1.2, half, half - 0.05, 0.2, 0.82),
                      (1.0, half, half - 0.1, 0.2, 0.6), (b.length / 2, half - 0.1, half - 0.3, 0.22, 0.3)])
+    b.door_top = 0.7
     b.cabin(0.7, 1.05, 0.8, -0.9, screen=0.9, back=0.5, inset=0.45, roof_inset=0.25)
     b["accent"].box((0, 1.05, -1.4), (0.06, 0.4, 1.4))  # the fin
     b.wing(1.12, -b.length / 2 + 0.25, chord=0.5, span=b.width - 0.1, surface="accent")
@@ -238,8 +245,13 @@ STYLES = {"hatchback": hatchback, "van": van, "pickup": pickup, "buggy": buggy, 
           "hypercar": hypercar, "prototype": prototype}
 
 
+def body(style, length, width):
+    """The parts of a car's body in one style."""
+    built = Body(length, width)
+    STYLES[style](built)
+    return built
+
+
 def build(style, length, width):
     """{surface: mesh document} of a car's body; surfaces the style does not use are left out."""
-    body = Body(length, width)
-    STYLES[style](body)
-    return {surface: mesh.document() for surface, mesh in body.parts.items() if mesh.indices}
+    return {surface: mesh.document() for surface, mesh in body(style, length, width).parts.items() if mesh.indices}

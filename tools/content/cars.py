@@ -200,9 +200,12 @@ def _body_parts(car, lift=0.0):
 
 
 def _door(car, lift=0.0, id=None):
-    """The driver's door: a panel hanging from a hinge at its front edge, just outside the body."""
-    height = car.roof - car.clearance - 0.15
-    hinge = (-car.width / 2 - 0.02, car.clearance + 0.08 + lift, GET_IN[2] + DOOR_LENGTH / 2)
+    """The driver's door: a panel hanging from a hinge at its front edge, just outside the body's
+    side and as high as its lower body."""
+    shape = car_bodies.body(car.name, car.length, car.width)
+    bottom = car.clearance + 0.08
+    height = shape.door_top - 0.02 - bottom
+    hinge = (-shape.door_half_width - 0.02, bottom + lift, GET_IN[2] + DOOR_LENGTH / 2)
     return obj("Door", id=id, position=hinge, children=[
         obj("Panel", position=(0, height / 2, -DOOR_LENGTH / 2), scale=(0.05, height, DOOR_LENGTH),
             components=[renderer(meshes.BOX, _material(car, "paint"))])])
