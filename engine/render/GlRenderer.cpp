@@ -20,6 +20,7 @@
 #include "engine/render/OverlayPass.h"
 #include "engine/render/ParticlePass.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/RasteriserThreads.h"
 #include "engine/render/RenderScale.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SeaPass.h"
@@ -111,6 +112,8 @@ void GlRenderer::Render(const Clock& clock) {
     }
     const AppServices* services = engine_.GetSystem<AppServices>();
     const QualitySettings quality = services ? services->Quality() : QualitySettings{};
+    // By the first frame the software rasteriser's threads have started and named themselves.
+    if (!drewFrame_) SpreadRasteriserThreads();
     gathered_.Collect(engine_);
     PlaceMeshes();
     shadowsThisFrame_ = false;
