@@ -29,10 +29,17 @@ void GlTextureCache::Upload(const Texture& texture, Entry& entry) {
     Image image = DownsampleImage(texture.Pixels(), entry.halvings);
     FlipRows(image);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.rgba.data());
     const bool surface = use_ == TextureUse::Surface;
-    if (surface) glGenerateMipmap(GL_TEXTURE_2D);
+    // Surfaces get their mipmaps halved here rather than by glGenerateMipmap: the software
+    // rasteriser makes those with its blitter, whose shaders it compiles at the first texture
+    // (over 100 ms, a hitch in the first frame that shows one); halving on the CPU costs less
+    // than a millisecond for the textures a scene uses.
+    for (int level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.rgba.data());
+        if (!surface || (image.width == 1 && image.height == 1)) break;
+        image = HalveImage(image);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, surface ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     const GLint wrap = surface ? GL_REPEAT : GL_CLAMP_TO_EDGE;

@@ -3,9 +3,8 @@
 #include <algorithm>
 
 namespace bw {
-namespace {
 
-Image Halve(const Image& source) {
+Image HalveImage(const Image& source) {
     Image out;
     out.width = std::max(1, source.width / 2);
     out.height = std::max(1, source.height / 2);
@@ -31,8 +30,6 @@ Image Halve(const Image& source) {
     return out;
 }
 
-}  // namespace
-
 void FlipRows(Image& image) {
     const auto row = std::ptrdiff_t(image.width) * 4;
     auto top = image.rgba.begin(), bottom = image.rgba.begin() + row * (image.height - 1);
@@ -42,7 +39,8 @@ void FlipRows(Image& image) {
 
 Image DownsampleImage(const Image& source, int halvings) {
     Image out = source;
-    for (int i = 0; i < halvings && !out.Empty() && (out.width > 1 || out.height > 1); ++i) out = Halve(out);
+    for (int i = 0; i < halvings && !out.Empty() && (out.width > 1 || out.height > 1); ++i)
+        out = HalveImage(out);
     return out;
 }
 
