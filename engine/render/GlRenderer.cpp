@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -23,6 +24,7 @@
 #include "engine/render/RasteriserThreads.h"
 #include "engine/render/RenderScale.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/RenderWarmUp.h"
 #include "engine/render/SeaPass.h"
 #include "engine/render/SeaSurface.h"
 #include "engine/render/ShadowPass.h"
@@ -115,6 +117,24 @@ void GlRenderer::Render(const Clock& clock) {
     // By the first frame the software rasteriser's threads have started and named themselves.
     if (!drewFrame_) SpreadRasteriserThreads();
     gathered_.Collect(engine_);
+    RenderTarget& frameTarget = DrawFrame(screen, quality);
+    if (frameTarget.IsWindow()) {
+        KeepWindowFrame(screen);
+    } else {
+        if (surface_.HasDefaultFramebuffer()) frameTarget.CopyTo(0, screen);
+        kept_ = &frameTarget;
+    }
+    surface_.Present();
+    drewFrame_ = true;
+    if (frames % kFramesBetweenSweeps == 0) {
+        meshes_.Sweep();
+        surfaceTextures_.Sweep();
+        overlayTextures_.Sweep();
+    }
+    if (warmUpAsked_) WarmUp(screen, quality);
+}
+
+RenderTarget& GlRenderer::DrawFrame(PixelSize screen, const QualitySettings& quality) {
     PlaceMeshes();
     shadowsThisFrame_ = false;
 
@@ -139,19 +159,28 @@ void GlRenderer::Render(const Clock& clock) {
     frameTarget.Bind();
     overlayPass_->Draw(overlay_, screen, overlayTextures_, stats_);
     overlay_.Clear();
-    if (frameTarget.IsWindow()) {
-        KeepWindowFrame(screen);
-    } else {
-        if (surface_.HasDefaultFramebuffer()) frameTarget.CopyTo(0, screen);
-        kept_ = &frameTarget;
-    }
-    surface_.Present();
-    drewFrame_ = true;
-    if (frames % kFramesBetweenSweeps == 0) {
-        meshes_.Sweep();
-        surfaceTextures_.Sweep();
-        overlayTextures_.Sweep();
-    }
+    return frameTarget;
+}
+
+void GlRenderer::WarmUp(PixelSize screen, const QualitySettings& quality) {
+    warmUpAsked_ = false;
+    // Into the window only: the shown frame is gone from it, and the next frame draws over all of
+    // it, whereas an offscreen frame is the one kept for screenshots.
+    if (!windowTarget_) return;
+    const auto start = std::chrono::steady_clock::now();
+    const RenderStats shownFrame = stats_;
+    SceneObject& scene = BuildWarmUpScene(engine_);
+    gathered_.CollectUnder(scene);
+    AddWarmUpOverlay(overlay_);
+    DrawFrame(screen, quality);
+    engine_.DestroyNow(scene);
+    gathered_ = {};
+    placed_.clear();
+    shadowPass_->Forget();  // its tiles hold the warm-up's boxes
+    stats_ = shownFrame;
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    Log::Info("Renderer: warmed up in " + std::to_string(std::lround(ms)) + " ms");
 }
 
 void GlRenderer::KeepWindowFrame(PixelSize screen) {

@@ -66,6 +66,10 @@ public:
 private:
     GlRenderer(Engine& engine, GlSurface& surface, GlRendererSettings settings);
     bool Build(std::string& error);
+    /// Draws what gathered_ holds and the overlay; returns the target that holds the frame.
+    RenderTarget& DrawFrame(PixelSize screen, const QualitySettings& quality);
+    /// Draws the warm-up scene (RenderWarmUp.h) into the window behind the frame just shown.
+    void WarmUp(PixelSize screen, const QualitySettings& quality);
     void PlaceMeshes();
     /// With KeepShownFrames, copies the frame drawn in the window to where CaptureFrame reads it.
     void KeepWindowFrame(PixelSize screen);

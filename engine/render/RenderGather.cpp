@@ -13,14 +13,28 @@
 namespace bw {
 
 void RenderGather::Collect(Engine& engine) {
+    Clear();
+    for (const Scene* scene : {&engine.scenes().ActiveScene(), &engine.KeptScene()})
+        for (const auto& root : scene->Roots()) Visit(*root);
+    SortCameras();
+}
+
+void RenderGather::CollectUnder(const SceneObject& root) {
+    Clear();
+    Visit(root);
+    SortCameras();
+}
+
+void RenderGather::Clear() {
     cameras.clear();
     meshes.clear();
     particles.clear();
     seas.clear();
     light = nullptr;
     atmosphere = nullptr;
-    for (const Scene* scene : {&engine.scenes().ActiveScene(), &engine.KeptScene()})
-        for (const auto& root : scene->Roots()) Visit(*root);
+}
+
+void RenderGather::SortCameras() {
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }

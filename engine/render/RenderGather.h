@@ -24,8 +24,12 @@ struct RenderGather {
 
     /// Refills every list (their storage is kept from frame to frame).
     void Collect(Engine& engine);
+    /// Refills every list from `root` and its children alone.
+    void CollectUnder(const SceneObject& root);
 
 private:
+    void Clear();
+    void SortCameras();
     void Visit(const SceneObject& object);
 };
 

@@ -32,6 +32,13 @@ public:
     /// window has nothing left to read once a frame is shown, so keeping costs it a copy a frame.
     void KeepShownFrames(bool keep) { keepShownFrames_ = keep; }
 
+    /// Asks for every kind of drawing to be done once, out of sight, right after the next frame is
+    /// shown, so that the first frames of later scenes do not build what it builds (on a software
+    /// rasteriser, each program's code for each set of render states: tens of milliseconds each).
+    /// For a moment when the picture holds still, such as a splash screen's wait. Only a renderer
+    /// that draws into a window does it.
+    void WarmUpAfterNextFrame() { warmUpAsked_ = true; }
+
     /// Fraction of the screen's resolution the scene is drawn at (0.5..1, clamped and logged).
     float RenderScale() const { return renderScale_; }
     void SetRenderScale(float scale);
@@ -40,6 +47,7 @@ protected:
     OverlayList overlay_;
     RenderStats stats_;
     bool keepShownFrames_ = false;
+    bool warmUpAsked_ = false;
 
 private:
     float renderScale_ = 1.0f;

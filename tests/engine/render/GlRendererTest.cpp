@@ -249,6 +249,15 @@ TEST_F(GlRendererTest, SunShowsInViewAndItsGlowReachesInFromJustPastTheEdge) {
     EXPECT_GT(glowing.g, plain.g + 20);
 }
 
+TEST_F(GlRendererTest, WithoutAWindowThereIsNoWarmUpAndTheKeptFrameStays) {
+    renderer->WarmUpAfterNextFrame();
+    LogCapture log;
+    const Image shown = DrawFrame();
+    EXPECT_FALSE(log.Contains("warmed up")) << "an offscreen frame is the one screenshots read";
+    const Image kept = renderer->CaptureFrame();
+    EXPECT_EQ(shown.rgba, kept.rgba);
+}
+
 TEST_F(GlRendererTest, ScreenshotIsAPngOfTheLastFrame) {
     const Image frame = DrawFrame();
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "breakwater-render-test.png";
@@ -306,6 +315,26 @@ TEST_F(GlRendererWindowTest, FullScaleDrawsStraightIntoTheWindowTheSamePictureAs
     EXPECT_FALSE(renderer->DrewSceneIntoWindow());
     ASSERT_EQ(direct.rgba.size(), copied.rgba.size());
     EXPECT_EQ(PixelsApart(direct, copied), 0);
+}
+
+TEST_F(GlRendererWindowTest, WarmUpBehindAShownFrameLeavesTheSceneAndTheNextFramesAsTheyWere) {
+    renderer->KeepShownFrames(true);
+    const Image coldFirst = DrawFrame();
+    const int coldDrawCalls = renderer->Stats().drawCalls;
+    const Image coldSecond = DrawFrame();
+
+    Start();
+    renderer->KeepShownFrames(true);
+    const std::size_t objects = engine->scenes().ActiveScene().Roots().size();
+    renderer->WarmUpAfterNextFrame();
+    LogCapture log;
+    const Image first = DrawFrame();
+    ASSERT_TRUE(log.Contains("Renderer: warmed up in"));
+    EXPECT_EQ(engine->scenes().ActiveScene().Roots().size(), objects) << "the warm-up's scene is gone";
+    EXPECT_EQ(PixelsApart(first, coldFirst), 0) << "the frame shown before the warm-up";
+    EXPECT_EQ(renderer->Stats().drawCalls, coldDrawCalls) << "the frame's figures leave the warm-up out";
+    const Image second = DrawFrame();
+    EXPECT_EQ(PixelsApart(second, coldSecond), 0) << "shadows, sea, sky, meshes and overlay as without it";
 }
 
 TEST_F(GlRendererWindowTest, ScreenshotOfAFrameNotKeptFailsWithAReason) {
