@@ -178,6 +178,7 @@ void GlRenderer::WarmUp(PixelSize screen, const QualitySettings& quality) {
     placed_.clear();
     shadowPass_->Forget();  // its tiles hold the warm-up's boxes
     stats_ = shownFrame;
+    stats_.warmedUp = true;
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     Log::Info("Renderer: warmed up in " + std::to_string(std::lround(ms)) + " ms");

@@ -12,7 +12,8 @@ struct RenderStats {
     int trianglesDrawn = 0;  // in camera passes (not the shadow map)
     int shadowCasters = 0;   // meshes drawn into the shadow map
     int particlesDrawn = 0;
-    int overlayQuads = 0;  // 2D quads drawn over the scene
+    int overlayQuads = 0;   // 2D quads drawn over the scene
+    bool warmedUp = false;  // the renderer warmed up after showing the frame (RenderWarmUp.h)
 };
 
 }  // namespace bw

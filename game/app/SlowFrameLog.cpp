@@ -18,9 +18,11 @@ void SlowFrameLog::AfterFrame(Engine& engine, double workSeconds) {
         if (averageSeconds_ > 0)
             line += " (frames average " + std::to_string(std::lround(averageSeconds_ * 1000)) + " ms)";
         line += ", " + std::to_string(glyphs - glyphsBefore_) + " glyphs made";
-        if (const Renderer* renderer = Renderer::Of(engine))
+        if (const Renderer* renderer = Renderer::Of(engine)) {
             line += ", " + std::to_string(renderer->Stats().drawCalls) + " draw calls, " +
                     std::to_string(renderer->Stats().trianglesDrawn) + " triangles";
+            if (renderer->Stats().warmedUp) line += ", the renderer warmed up after showing it";
+        }
         if (scene != sceneBefore_) line += ", scene '" + engine.scenes().ActiveScene().name + "' loaded";
         Log::Warning(line);
     }
