@@ -3,6 +3,7 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
@@ -45,6 +46,15 @@ const GlyphAtlas& Font::AtlasFor(int pixelSize) {
     std::unique_ptr<GlyphAtlas>& atlas = atlases_[size];
     if (!atlas) atlas = std::make_unique<GlyphAtlas>(*face_, size, Path());
     return *atlas;
+}
+
+const GlyphAtlas& Font::NearestAtlas(int pixelSize) {
+    const int size = std::clamp(pixelSize, 1, kMaxPixelSize);
+    auto above = atlases_.lower_bound(size);
+    if (above == atlases_.end()) return atlases_.empty() ? AtlasFor(size) : *atlases_.rbegin()->second;
+    if (above == atlases_.begin() || above->first - size <= size - std::prev(above)->first)
+        return *above->second;
+    return *std::prev(above)->second;
 }
 
 std::shared_ptr<Font> Font::FromBytes(std::vector<unsigned char> fileBytes, std::string& error) {

@@ -24,6 +24,9 @@ public:
 
     /// The glyphs at an em size of `pixelSize` (clamped to 1..kMaxPixelSize).
     const GlyphAtlas& AtlasFor(int pixelSize);
+    /// Of the atlases already made, the one whose size is nearest `pixelSize`; AtlasFor when none
+    /// is made yet. For text whose size is still changing, drawn scaled from it.
+    const GlyphAtlas& NearestAtlas(int pixelSize);
 
     /// The bytes of a .ttf file; null (with the reason) when they are not a readable TrueType font.
     static std::shared_ptr<Font> FromBytes(std::vector<unsigned char> fileBytes, std::string& error);

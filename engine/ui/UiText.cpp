@@ -32,7 +32,13 @@ void UiText::AddQuads(const UiDrawArgs& args, OverlayList& overlay) const {
     const UiPlacement& placement = args.placement;
     const Vec2 wantedPixels =
         Vec2{fontSize * placement.unitsToPixels.x, fontSize * placement.unitsToPixels.y};
-    const GlyphAtlas& atlas = face->AtlasFor(int(std::lround(wantedPixels.y)));
+    // While its size changes from frame to frame (a scale tween), the text is drawn scaled from
+    // the nearest atlas already made: baking every size it passes through made a new atlas with
+    // its glyphs and page texture each frame. Once its size holds for a frame, it gets its own.
+    const int pixelSize = int(std::lround(wantedPixels.y));
+    const bool resizing = drawnPixelSize_ != 0 && pixelSize != drawnPixelSize_;
+    drawnPixelSize_ = pixelSize;
+    const GlyphAtlas& atlas = resizing ? face->NearestAtlas(pixelSize) : face->AtlasFor(pixelSize);
     const Vec2 pixelsPerAtlasPixel = wantedPixels / float(atlas.PixelSize());
     if (pixelsPerAtlasPixel.x <= 0 || pixelsPerAtlasPixel.y <= 0) return;
 

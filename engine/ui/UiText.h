@@ -55,6 +55,7 @@ private:
     const TextLayout& LayOut(const GlyphAtlas& atlas, const TextBox& box) const;
 
     mutable LayoutCache cache_;
+    mutable int drawnPixelSize_ = 0;  // the glyph size wanted when last drawn; 0 before
 };
 
 }  // namespace bw

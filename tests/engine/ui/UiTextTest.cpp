@@ -158,6 +158,26 @@ TEST_F(TextFixture, TextIsRasterisedAtItsSizeOnScreen) {
     EXPECT_FLOAT_EQ(quad.screenRect.height, doubled.Find(U'H').quad.height);
 }
 
+TEST_F(TextFixture, TextWhoseSizeChangesEveryFrameIsDrawnScaledUntilItsSizeHolds) {
+    SceneObject& canvas = AddCanvas("Canvas");
+    UiText& score = AddRect(canvas, "Score", {0, 0, 1200, 400}).Add<UiText>();
+    score.text = "1";
+    score.fontSize = 60;
+    Frame();
+    const float heightAt60 = ui.Overlay().Quads().at(0).screenRect.height;
+    const long madeAtFirstSight = GlyphAtlas::GlyphsMade();
+    for (int size = 61; size <= 100; ++size) {  // a pop-in tween
+        score.fontSize = float(size);
+        Frame();
+    }
+    EXPECT_EQ(GlyphAtlas::GlyphsMade(), madeAtFirstSight) << "no atlas baked for the sizes passed through";
+    EXPECT_NEAR(ui.Overlay().Quads().at(0).screenRect.height, heightAt60 * 100 / 60, 0.5f);
+
+    Frame();  // the size held
+    EXPECT_GT(GlyphAtlas::GlyphsMade(), madeAtFirstSight);
+    EXPECT_EQ(ui.Overlay().Quads().at(0).texture, font->AtlasFor(100).PageTexture(0)) << "its own size now";
+}
+
 TEST_F(TextFixture, OverlayHoldsCanvasesByDrawOrderThenLabels) {
     AddImage(AddCanvas("Top", 1), "Red", {0, 0, 10, 10}).color = {1, 0, 0, 1};
     SceneObject& bottom = AddCanvas("Bottom", 0);
