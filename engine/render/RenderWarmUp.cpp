@@ -21,8 +21,8 @@ std::shared_ptr<Texture> WhiteTexture(int width, int height) {
         Image{width, height, std::vector<std::uint8_t>(std::size_t(width) * std::size_t(height) * 4, 255)});
 }
 
-// A camera at the origin looking along `forward` (slightly down, so the sea is in view too), with
-// everything it has to draw a few metres ahead of it.
+// A camera two metres above the sea looking along `forward` (slightly down, so the sea is in view
+// too), with everything it has to draw a few metres ahead of it.
 void AddView(Engine& engine, SceneObject& root, Vec3 forward, int depth,
              const std::shared_ptr<Texture>& texture) {
     SceneObject& eye = engine.CreateObject("Warm-up camera", &root);
