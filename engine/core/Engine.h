@@ -116,6 +116,9 @@ public:
     bool QuitRequested() const { return quitRequested_; }
 
     size_t RunningBehaviourCount() const { return runList_.Count(); }
+    /// How many behaviours have been attached to objects so far: an answer worked out from which
+    /// behaviours some objects hold stays good while this stands still (removing one adds no kind).
+    std::uint64_t BehavioursAttached() const { return behavioursAttached_; }
     Scene& KeptScene() const { return *keptScene_; }
 
 private:
@@ -159,6 +162,7 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     const std::uint64_t serial_;        // tells this engine from an earlier one at the same address
     std::uint64_t systemsVersion_ = 0;  // changes whenever the systems do
+    std::uint64_t behavioursAttached_ = 0;
 
     RunList runList_;  // enabled, active and created behaviours, per phase
     std::vector<Handle<SceneObject>> objectsToDestroy_;

@@ -128,6 +128,7 @@ void SceneObject::Attach(std::unique_ptr<Behaviour> behaviour, const TypeInfo& t
     b.object_ = this;
     b.type_ = &type;
     behaviours_.push_back(std::move(behaviour));
+    ++engine_->behavioursAttached_;
     if (activeInHierarchy_) engine_->Activate(b);
 }
 

@@ -3,6 +3,7 @@
 // also derive from CollisionListener. Both sides hear each contact, as with triggers.
 #include "engine/core/math/Vec3.h"
 #include "engine/physics/ContactOther.h"
+#include "engine/physics/StayingInterest.h"
 
 namespace bw {
 
@@ -24,12 +25,13 @@ protected:
     /// After the physics step in which the two began to touch.
     virtual void OnCollisionEntered(const CollisionContact&) {}
     /// Once after every later physics step while they still touch.
-    virtual void OnCollisionStaying(const CollisionContact&) {}
+    virtual void OnCollisionStaying(const CollisionContact&) { staying_.ignores = true; }
     /// After the first physics step in which they no longer touch, or in which one side left the world.
     virtual void OnCollisionLeft(const CollisionContact&) {}
 
 private:
     friend struct ContactDelivery;
+    StayingInterest staying_;
 };
 
 }  // namespace bw

@@ -3,6 +3,7 @@
 // each overlap: the behaviours of the trigger's object and those of the object that entered it (and,
 // on either side, those of the body's object when the collider sits on a child of it).
 #include "engine/physics/ContactOther.h"
+#include "engine/physics/StayingInterest.h"
 
 namespace bw {
 
@@ -21,13 +22,14 @@ protected:
     /// After the physics step in which the two began to overlap.
     virtual void OnTriggerEntered(const TriggerContact&) {}
     /// Once after every later physics step while they still overlap.
-    virtual void OnTriggerStaying(const TriggerContact&) {}
+    virtual void OnTriggerStaying(const TriggerContact&) { staying_.ignores = true; }
     /// After the first physics step in which they no longer overlap, or in which one side left the
     /// world (its collider disabled, its object deactivated or destroyed).
     virtual void OnTriggerLeft(const TriggerContact&) {}
 
 private:
     friend struct ContactDelivery;
+    StayingInterest staying_;
 };
 
 }  // namespace bw

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 
@@ -22,22 +23,22 @@ void ContactBook::TouchTrigger(Collider& trigger, Collider& other) {
 
 void ContactBook::TouchSolid(Collider& a, Collider& b, const SolidContact& contact) {
     auto [pair, firstThisStep] = solids_.Touch(a, b);
-    if (!firstThisStep && contact.distanceMetres >= pair->info.distanceMetres) return;
-    pair->info = contact;
-    if (pair->a != &a) pair->info.normalTowardA = -contact.normalTowardA;
+    SolidContact& kept = pair->info.contact;
+    if (!firstThisStep && contact.distanceMetres >= kept.distanceMetres) return;
+    kept = contact;
+    if (pair->a != &a) kept.normalTowardA = -contact.normalTowardA;
 }
 
 void ContactBook::EndStep() {
-    triggers_.EndStep([this](ContactPhase phase, const auto& p) { Report(phase, true, *p.a, *p.b, {}); });
-    solids_.EndStep([this](ContactPhase phase, const auto& p) { Report(phase, false, *p.a, *p.b, p.info); },
+    triggers_.EndStep([this](ContactPhase phase, auto& p) { Report(phase, true, p, {}); });
+    solids_.EndStep([this](ContactPhase phase, auto& p) { Report(phase, false, p, p.info.contact); },
                     [](const auto& p) { return AtRest(*p.a) && AtRest(*p.b); });
 }
 
 void ContactBook::Forget(const Collider& collider) {
-    triggers_.Forget(collider,
-                     [this](ContactPhase phase, const auto& p) { Report(phase, true, *p.a, *p.b, {}); });
+    triggers_.Forget(collider, [this](ContactPhase phase, auto& p) { Report(phase, true, p, {}); });
     solids_.Forget(collider,
-                   [this](ContactPhase phase, const auto& p) { Report(phase, false, *p.a, *p.b, p.info); });
+                   [this](ContactPhase phase, auto& p) { Report(phase, false, p, p.info.contact); });
 }
 
 const std::vector<ContactEvent>& ContactBook::TakeEvents() {
@@ -46,11 +47,32 @@ const std::vector<ContactEvent>& ContactBook::TakeEvents() {
     return taken_;
 }
 
-void ContactBook::Report(ContactPhase phase, bool isTrigger, Collider& a, Collider& b,
-                         const SolidContact& contact) {
+template <class Pair>
+void ContactBook::Report(ContactPhase phase, bool isTrigger, Pair& pair, const SolidContact& contact) {
+    Collider& a = *pair.a;
+    Collider& b = *pair.b;
+    bool aHears = true, bHears = true;
+    if (phase == ContactPhase::Staying) {
+        StayingMemo& memo = pair.info.staying;
+        WhoHearsStaying(memo, a, b, isTrigger);
+        if (!memo.aHears && !memo.bHears) return;
+        aHears = memo.aHears;
+        bHears = memo.bHears;
+    }
     events_.push_back(ContactEvent{phase, isTrigger, ContactSide::Of(a), ContactSide::Of(b),
                                    contact.pointWorld, contact.normalTowardA,
-                                   contact.relativeSpeedMetresPerSecond});
+                                   contact.relativeSpeedMetresPerSecond, aHears, bHears});
+}
+
+void ContactBook::WhoHearsStaying(StayingMemo& memo, Collider& a, Collider& b, bool isTrigger) {
+    const std::uint64_t attached = a.engine().BehavioursAttached();
+    if (memo.settled && memo.behavioursAttached == attached && memo.bodyA == a.AttachedBody() &&
+        memo.bodyB == b.AttachedBody())
+        return;
+    bool settled = true;
+    const bool aHears = ContactDelivery::MayHearStaying(a, isTrigger, settled);
+    const bool bHears = ContactDelivery::MayHearStaying(b, isTrigger, settled);
+    memo = {attached, a.AttachedBody(), b.AttachedBody(), settled, aHears, bHears};
 }
 
 }  // namespace bw

@@ -46,6 +46,28 @@ void DeliverTo(const ContactSide& side, const Contact& contact, Call call) {
 
 }  // namespace
 
+bool ContactDelivery::MayHearStaying(Collider& collider, bool isTrigger, bool& settled) {
+    const RigidBody* body = collider.AttachedBody();
+    const SceneObject* own = &collider.object();
+    const SceneObject* receivers[] = {own, body && &body->object() != own ? &body->object() : nullptr};
+    bool unasked = false;  // a listener that has not had a Staying report yet may do something with it
+    auto mayHear = [&]<class Listener>(const Listener* listener) {
+        if (!listener || listener->staying_.ignores) return false;
+        unasked |= !listener->staying_.asked;
+        return listener->staying_.asked;
+    };
+    for (const SceneObject* object : receivers) {
+        if (!object) continue;
+        for (const auto& b : object->Behaviours()) {
+            const bool hears =
+                isTrigger ? mayHear(AsKind<TriggerListener>(*b)) : mayHear(AsKind<CollisionListener>(*b));
+            if (hears) return true;
+        }
+    }
+    if (unasked) settled = false;
+    return unasked;
+}
+
 ContactSide ContactSide::Of(Collider& collider) {
     RigidBody* body = collider.AttachedBody();
     ContactSide side{{&collider, &collider.object(), body, collider.object().tag}, {}};
@@ -56,11 +78,11 @@ ContactSide ContactSide::Of(Collider& collider) {
 // ContactDelivery is a friend of both listener interfaces, so their callbacks stay protected.
 void ContactDelivery::Deliver(const ContactEvent& e) {
     if (e.isTrigger) {
-        DeliverTrigger(e, e.a, e.b);
-        DeliverTrigger(e, e.b, e.a);
+        if (e.aHears) DeliverTrigger(e, e.a, e.b);
+        if (e.bHears) DeliverTrigger(e, e.b, e.a);
     } else {
-        DeliverCollision(e, e.a, e.b, e.normalTowardA);
-        DeliverCollision(e, e.b, e.a, -e.normalTowardA);
+        if (e.aHears) DeliverCollision(e, e.a, e.b, e.normalTowardA);
+        if (e.bHears) DeliverCollision(e, e.b, e.a, -e.normalTowardA);
     }
 }
 
@@ -73,6 +95,7 @@ void ContactDelivery::DeliverTrigger(const ContactEvent& e, const ContactSide& s
                 l.OnTriggerEntered(c);
                 break;
             case ContactPhase::Staying:
+                l.staying_.asked = true;
                 l.OnTriggerStaying(c);
                 break;
             case ContactPhase::Left:
@@ -92,6 +115,7 @@ void ContactDelivery::DeliverCollision(const ContactEvent& e, const ContactSide&
                 l.OnCollisionEntered(c);
                 break;
             case ContactPhase::Staying:
+                l.staying_.asked = true;
                 l.OnCollisionStaying(c);
                 break;
             case ContactPhase::Left:

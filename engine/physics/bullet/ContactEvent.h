@@ -22,13 +22,21 @@ struct ContactEvent {
     Vec3 pointWorld{};
     Vec3 normalTowardA{};  // unit, from b toward a
     float relativeSpeedMetresPerSecond = 0;
+    // False when nobody on that side does anything with this (Staying) report: it is not handed over.
+    bool aHears = true;
+    bool bHears = true;
 };
 
 struct ContactDelivery {
-    /// Hands the event to the enabled listeners on the active objects of side a, then of side b.
+    /// Hands the event to the enabled listeners on the active objects of side a, then of side b
+    /// (of the sides that hear it).
     /// Each listener is looked up through a handle right before its call, so one destroyed or
     /// switched off by an earlier call hears nothing more.
     static void Deliver(const ContactEvent& event);
+    /// Whether a Staying report (of a trigger or of a solid contact) would reach a listener on
+    /// `collider`'s side that does something with it. `settled` turns false when the answer rests
+    /// on a listener that has had no Staying report yet, so it may change once that one has.
+    static bool MayHearStaying(Collider& collider, bool isTrigger, bool& settled);
 
 private:
     static void DeliverTrigger(const ContactEvent& event, const ContactSide& self, const ContactSide& other);

@@ -240,5 +240,62 @@ TEST_F(TriggerTest, ListenerDestroyingItsOwnObjectAtOnceIsDeferredToTheEndOfTheF
     EXPECT_TRUE(log.Contains("'Coin' from its own callback waits for the end of the frame"));
 }
 
+// Hears a trigger's start and end only: a pair between two of these makes no Staying reports.
+class EdgeCounter : public Behaviour, public TriggerListener {
+public:
+    int edges = 0;
+
+protected:
+    void OnTriggerEntered(const TriggerContact&) override { ++edges; }
+    void OnTriggerLeft(const TriggerContact&) override { ++edges; }
+};
+
+struct LateHearerCase {
+    const char* name;
+    // Called before the car reaches the gate, and again at step 25, in the middle of the overlap.
+    std::function<void(SceneObject& gate, bool middle)> change;
+};
+
+class LateHearer : public TriggerTest, public ::testing::WithParamInterface<LateHearerCase> {};
+
+TEST_P(LateHearer, HearsStayingFromTheStepAfterItCanWhileThePairWasSilentBefore) {
+    SceneObject& gate = Object("Gate", Vec3::Zero(), "Checkpoint");
+    Box(gate, {2, 2, 2}, true);
+    EdgeCounter& gateEdges = gate.Add<EdgeCounter>();
+    SceneObject& car = Car({-3.05f, 0, 0}, {5, 0, 0});
+    Box(car);
+    EdgeCounter& carEdges = car.Add<EdgeCounter>();
+    // Fixture recorders hear every phase; these two objects have none but what the case adds.
+    Journal::Entries().clear();
+    GetParam().change(gate, false);
+
+    Step(25);
+    GetParam().change(gate, true);
+    Step(35);
+
+    EXPECT_EQ(Journal::Summary("Late"), "26-45 Staying Car/Player; 46 Left Car/Player");
+    EXPECT_EQ(gateEdges.edges, 2);
+    EXPECT_EQ(carEdges.edges, 2) << "the silent pair still begins and ends";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LateHearer,
+                         ::testing::Values(LateHearerCase{"Attached",
+                                                          [](SceneObject& gate, bool middle) {
+                                                              if (middle)
+                                                                  gate.Add<ContactRecorder>().label = "Late";
+                                                          }},
+                                           LateHearerCase{
+                                               "SwitchedOnAfterAStayingHeardByNobody",
+                                               [](SceneObject& gate, bool middle) {
+                                                   if (!middle) {
+                                                       ContactRecorder& late = gate.Add<ContactRecorder>();
+                                                       late.label = "Late";
+                                                       late.SetEnabled(false);
+                                                   } else {
+                                                       gate.Get<ContactRecorder>()->SetEnabled(true);
+                                                   }
+                                               }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace bw::test
