@@ -71,11 +71,14 @@ std::string CheckFound(const std::optional<WavFormat>& format, const std::option
     return {};
 }
 
-void ConvertSamples(Bytes data, const WavFormat& f, PcmSamples& out) {
-    out.channels = f.channels;
-    out.sampleRate = int(f.sampleRate);
-    out.samples.resize(data.size() / (f.bitsPerSample / 8));
-    if (f.bitsPerSample == 8) {
+}  // namespace
+
+void ConvertWavSamples(std::span<const std::uint8_t> bytes, const WavLayout& layout, PcmSamples& out) {
+    const Bytes data = bytes.subspan(layout.dataOffset, layout.dataBytes);
+    out.channels = layout.channels;
+    out.sampleRate = layout.sampleRate;
+    out.samples.resize(data.size() / std::size_t(layout.bitsPerSample / 8));
+    if (layout.bitsPerSample == 8) {
         // 8-bit WAV samples are unsigned with silence at 128.
         std::transform(data.begin(), data.end(), out.samples.begin(),
                        [](std::uint8_t s) { return std::int16_t((int(s) - 128) * 256); });
@@ -85,14 +88,12 @@ void ConvertSamples(Bytes data, const WavFormat& f, PcmSamples& out) {
     }
 }
 
-}  // namespace
-
 bool LooksLikeWav(std::span<const std::uint8_t> bytes) {
     return bytes.size() >= kRiffHeaderBytes && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
            std::memcmp(bytes.data() + 8, "WAVE", 4) == 0;
 }
 
-bool DecodeWav(std::span<const std::uint8_t> bytes, PcmSamples& out, std::string& error) {
+bool ReadWavLayout(std::span<const std::uint8_t> bytes, WavLayout& out, std::string& error) {
     if (!LooksLikeWav(bytes)) {
         error = "not a WAV file (no RIFF/WAVE header)";
         return false;
@@ -119,7 +120,18 @@ bool DecodeWav(std::span<const std::uint8_t> bytes, PcmSamples& out, std::string
     }
     error = CheckFound(format, data);
     if (!error.empty()) return false;
-    ConvertSamples(*data, *format, out);
+    out.channels = format->channels;
+    out.sampleRate = int(format->sampleRate);
+    out.bitsPerSample = format->bitsPerSample;
+    out.dataOffset = std::size_t(data->data() - bytes.data());
+    out.dataBytes = data->size();
+    return true;
+}
+
+bool DecodeWav(std::span<const std::uint8_t> bytes, PcmSamples& out, std::string& error) {
+    WavLayout layout;
+    if (!ReadWavLayout(bytes, layout, error)) return false;
+    ConvertWavSamples(bytes, layout, out);
     return true;
 }
 

@@ -32,10 +32,11 @@ TEST_P(WavDecodes, IntoSixteenBitSamplesWithItsLength) {
     ASSERT_TRUE(clip) << error;
     EXPECT_EQ(clip->Channels(), c.channels);
     EXPECT_EQ(clip->SampleRate(), c.sampleRate);
+    EXPECT_NEAR(clip->LengthSeconds(), c.lengthSeconds, 1e-9) << "known before the samples are asked for";
     if (!c.samples.empty()) {
         EXPECT_EQ(clip->Samples(), c.samples);
+        EXPECT_EQ(clip->Samples(), c.samples) << "converted once, kept";
     }
-    EXPECT_NEAR(clip->LengthSeconds(), c.lengthSeconds, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -177,6 +178,7 @@ TEST(AudioClipAsset, LoadsThroughTheAssetStoreOrSaysWhyNot) {
     ASSERT_TRUE(clip) << error;
     EXPECT_EQ(clip->Path(), "sounds/beep.wav");
     EXPECT_EQ(clip->FrameCount(), 4u);
+    EXPECT_EQ(clip->Samples(), (std::vector<std::int16_t>{1, 2, 3, 4}));
 
     EXPECT_FALSE(store.Load<AudioClip>("sounds/broken.wav", &error));
     EXPECT_EQ(error, "asset 'sounds/broken.wav': no fmt chunk");

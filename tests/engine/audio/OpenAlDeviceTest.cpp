@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "tests/engine/audio/ClipOfSeconds.h"
+#include "tests/engine/audio/WavBytes.h"
 
 namespace bw::test {
 namespace {
@@ -41,7 +42,12 @@ TEST(RealOutput, OpensOrFallsBackAndPlays) {
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_EQ(source.TimeSeconds(), 0);
 
-    source.clip = ClipOfSeconds(1.0, 22050);  // the first clip is gone now; its buffer goes with it
+    // The first clip is gone now, its buffer with it. A WAV file of 1 s, its samples
+    // converted at its first play.
+    std::string error;
+    source.clip = AudioClip::Decode(
+        WavBytes({.sampleRate = 8000, .data = std::vector<std::uint8_t>(2 * 8000, 0)}), error);
+    ASSERT_TRUE(source.clip) << error;
     source.Play();
     engine.RunFrames(2);
     EXPECT_TRUE(source.IsPlaying());
