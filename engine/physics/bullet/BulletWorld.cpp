@@ -33,6 +33,16 @@ bool BulletWorld::TriggerAwareDispatcher::needsCollision(const btCollisionObject
     return btCollisionDispatcher::needsCollision(a, b);
 }
 
+btDefaultCollisionConstructionInfo BulletWorld::PoolSizes() {
+    // Bullet keeps room for 4,096 touching pairs and their algorithms ready at start, 4.5 MB
+    // written before the first step; a level has a few hundred. Past the pools Bullet allocates
+    // each one on its own, with the same results.
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return sizes;
+}
+
 BulletWorld::BulletWorld() {
     broadphase_.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs_);
     // Sleeping and static objects keep their bounding boxes; whoever moves one refreshes it.

@@ -48,7 +48,9 @@ private:
         bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
     };
 
-    btDefaultCollisionConfiguration configuration_;
+    static btDefaultCollisionConstructionInfo PoolSizes();
+
+    btDefaultCollisionConfiguration configuration_{PoolSizes()};
     btGjkEpaPenetrationDepthSolver penetrationSolver_;
     btConvexConvexAlgorithm::CreateFunc multipointOnTriangles_{&penetrationSolver_};
     TriggerAwareDispatcher dispatcher_{&configuration_};
