@@ -1,5 +1,6 @@
 #include "engine/physics/bullet/ContactScanner.h"
 
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
@@ -10,6 +11,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/bullet/BoxOverlap.h"
 #include "engine/physics/bullet/BulletLink.h"
 #include "engine/physics/bullet/BulletMath.h"
 #include "engine/physics/bullet/BulletWorld.h"
@@ -61,6 +63,52 @@ std::optional<bool> SphereInBox(const btCollisionObject& trigger, const btCollis
     return std::nullopt;
 }
 
+// Reads the shape revision a compound pair's algorithm last built its parts' algorithms for.
+struct CompoundRevision : btCompoundCollisionAlgorithm {
+    static int Of(const btCompoundCollisionAlgorithm& algorithm) {
+        constexpr int btCompoundCollisionAlgorithm::*revision = &CompoundRevision::m_compoundShapeRevision;
+        return algorithm.*revision;
+    }
+};
+
+// The parts of a box, or of a body made of boxes, when every one is plainly inside a box trigger
+// (deeper in than kSureMetres on every axis): their child indices in order, -1 for a box alone. The
+// pair must have been through the narrow phase before with every part at hand and the body's
+// shape as it is: then the narrow phase would find each part touching and add or drop none of its
+// parts' contact records (whose order in Bullet's list orders the solver's work). Otherwise the
+// narrow phase decides, as for every other pair.
+std::optional<std::vector<int>> BoxesInsideBox(const btCollisionObject& trigger,
+                                               const btCollisionObject& other, const btBroadphasePair& pair) {
+    constexpr btScalar kSureMetres = 0.001f;
+    if (!pair.m_algorithm || trigger.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE)
+        return std::nullopt;
+    const btVector3 triggerHalf =
+        static_cast<const btBoxShape*>(trigger.getCollisionShape())->getHalfExtentsWithMargin();
+    auto inside = [&](const btCollisionShape& shape, const btTransform& pose) {
+        if (shape.getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+        const std::optional<bool> overlap =
+            BoxesOverlap(trigger.getWorldTransform(), triggerHalf, pose,
+                         static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin(), kSureMetres);
+        return overlap.value_or(false);
+    };
+    const btCollisionShape& shape = *other.getCollisionShape();
+    if (!shape.isCompound()) {
+        if (!inside(shape, other.getWorldTransform())) return std::nullopt;
+        return std::vector<int>{-1};
+    }
+    const auto& compound = static_cast<const btCompoundShape&>(shape);
+    const auto& algorithm = *static_cast<const btCompoundCollisionAlgorithm*>(pair.m_algorithm);
+    if (CompoundRevision::Of(algorithm) != compound.getUpdateRevision()) return std::nullopt;
+    std::vector<int> parts;
+    for (int c = 0; c < compound.getNumChildShapes(); ++c) {
+        if (!algorithm.getChildAlgorithm(c) ||
+            !inside(*compound.getChildShape(c), other.getWorldTransform() * compound.getChildTransform(c)))
+            return std::nullopt;
+        parts.push_back(c);
+    }
+    return parts;
+}
+
 }  // namespace
 
 void ContactScanner::ScanTriggers(BulletWorld& bullet, ContactBook& book, TriggerPairMemo& memo) {
@@ -93,6 +141,11 @@ void ContactScanner::ScanTriggers(BulletWorld& bullet, ContactBook& book, Trigge
             const btCollisionObject& other = OtherOf(*ghost, pairs[p]);
             if (const std::optional<bool> inside = SphereInBox(*ghost, other)) {
                 if (*inside) touch(ColliderAt(other, other.getCollisionShape()->isCompound() ? 0 : -1));
+                memo.Answer(std::move(touching));
+                continue;
+            }
+            if (const std::optional<std::vector<int>> parts = BoxesInsideBox(*ghost, other, pairs[p])) {
+                for (int part : *parts) touch(ColliderAt(other, part));
                 memo.Answer(std::move(touching));
                 continue;
             }
