@@ -24,7 +24,8 @@ public:
 protected:
     /// After the physics step in which the two began to touch.
     virtual void OnCollisionEntered(const CollisionContact&) {}
-    /// Once after every later physics step while they still touch.
+    /// Once after every later physics step while they still touch. An override does not call
+    /// this one: it tells the physics world that the type does nothing with Staying reports.
     virtual void OnCollisionStaying(const CollisionContact&) { staying_.ignores = true; }
     /// After the first physics step in which they no longer touch, or in which one side left the world.
     virtual void OnCollisionLeft(const CollisionContact&) {}

@@ -21,7 +21,8 @@ public:
 protected:
     /// After the physics step in which the two began to overlap.
     virtual void OnTriggerEntered(const TriggerContact&) {}
-    /// Once after every later physics step while they still overlap.
+    /// Once after every later physics step while they still overlap. An override does not call
+    /// this one: it tells the physics world that the type does nothing with Staying reports.
     virtual void OnTriggerStaying(const TriggerContact&) { staying_.ignores = true; }
     /// After the first physics step in which they no longer overlap, or in which one side left the
     /// world (its collider disabled, its object deactivated or destroyed).
