@@ -1,5 +1,6 @@
 #include "engine/render/MeshPass.h"
 
+#include "engine/render/GlslSource.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace bw {
@@ -54,28 +55,29 @@ void main() {
 }
 )";
 
-const char* const kDepthVertex = R"(#version 330 core
+const char* const kDepthVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 3) in mat4 aModel;
 uniform mat4 uLightViewProjection;
 void main() { gl_Position = uLightViewProjection * aModel * vec4(aPosition, 1.0); }
 )";
 
-const char* const kDepthFragment = R"(#version 330 core
+const char* const kDepthFragment = R"(
 void main() {}
 )";
 
 }  // namespace
 
 std::unique_ptr<MeshPass> MeshPass::Create(std::string& error) {
-    const std::string vertex = std::string("#version 330 core\n") + kShadowPositionGlsl + kInstancedVertex;
+    const std::string vertex = GlslSource("", {kShadowPositionGlsl, kInstancedVertex});
     std::unique_ptr<MeshPass> pass(
-        new MeshPass(GlProgram::Build("mesh depth", kDepthVertex, kDepthFragment, error)));
+        new MeshPass(GlProgram::Build("mesh depth", GlslSource("", {kDepthVertex}).c_str(),
+                                      GlslSource("", {kDepthFragment}).c_str(), error)));
     if (!pass->depth_) return nullptr;
     for (int kind = 0; kind < kSurfaceKinds; ++kind) {
-        const std::string fragment =
-            std::string("#version 330 core\n") + (kind & kTextured ? "#define TEXTURED\n" : "") +
-            (kind & kUnlit ? "#define UNLIT\n" : "") + kSurfaceLightingGlsl + kSurfaceFragment;
+        const std::string defines = std::string(kind & kTextured ? "#define TEXTURED\n" : "") +
+                                    (kind & kUnlit ? "#define UNLIT\n" : "");
+        const std::string fragment = GlslSource(defines, {kSurfaceLightingGlsl, kSurfaceFragment});
         pass->surfaces_[std::size_t(kind)] =
             GlProgram::Build("mesh surface", vertex.c_str(), fragment.c_str(), error);
         if (!pass->surfaces_[std::size_t(kind)]) return nullptr;

@@ -1,5 +1,7 @@
 #include "engine/render/QuadShaders.h"
 
+#include "engine/render/GlslSource.h"
+
 namespace bw {
 namespace {
 
@@ -34,9 +36,10 @@ void main() {
 )";
 
 std::unique_ptr<GlProgram> BuildKind(bool textured, std::string& error) {
-    const std::string header = std::string("#version 330 core\n") + (textured ? "#define TEXTURED\n" : "");
-    return GlProgram::Build(textured ? "textured quads" : "plain quads", (header + kVertex).c_str(),
-                            (header + kFragment).c_str(), error);
+    const char* const defines = textured ? "#define TEXTURED\n" : "";
+    return GlProgram::Build(textured ? "textured quads" : "plain quads",
+                            GlslSource(defines, {kVertex}).c_str(), GlslSource(defines, {kFragment}).c_str(),
+                            error);
 }
 
 }  // namespace

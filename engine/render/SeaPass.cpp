@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/core/Transform.h"
+#include "engine/render/GlslSource.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/SeaRings.h"
 
@@ -154,24 +155,21 @@ WaveUniforms PlanWaves(const SeaSurface& sea, double timeSeconds) {
     return planned;
 }
 
-std::string Fragment(const char* defines) {
-    return std::string("#version 330 core\n") + defines + kSurfaceLightingGlsl + kFragment;
-}
-
 }  // namespace
 
 std::unique_ptr<SeaPass> SeaPass::Create(std::string& error) {
-    const std::string vertex = std::string("#version 330 core\n") + kShadowPositionGlsl + kVertex;
+    const std::string vertex = GlslSource("", {kShadowPositionGlsl, kVertex});
     std::unique_ptr<SeaPass> pass(new SeaPass);
     for (const bool textured : {false, true})
         for (const bool shadowed : {false, true}) {
             const std::string defines =
                 std::string(textured ? "#define TEXTURED\n" : "") + (shadowed ? "#define SHADOWED\n" : "");
             auto& program = pass->programs_[textured][shadowed];
-            program = GlProgram::Build("sea", vertex.c_str(), Fragment(defines.c_str()).c_str(), error);
+            const std::string fragment = GlslSource(defines, {kSurfaceLightingGlsl, kFragment});
+            program = GlProgram::Build("sea", vertex.c_str(), fragment.c_str(), error);
             if (!program) return nullptr;
         }
-    const std::string fog = std::string("#version 330 core\n") + kFogFragment;
+    const std::string fog = GlslSource("", {kFogFragment});
     pass->fogProgram_ = GlProgram::Build("sea fog", vertex.c_str(), fog.c_str(), error);
     return pass->fogProgram_ ? std::move(pass) : nullptr;
 }

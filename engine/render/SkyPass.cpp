@@ -5,11 +5,12 @@
 #include <numbers>
 
 #include "engine/render/Frustum.h"
+#include "engine/render/GlslSource.h"
 
 namespace bw {
 namespace {
 
-const char* const kSkyVertex = R"(#version 330 core
+const char* const kSkyVertex = R"(
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
 out vec3 vDirection;
@@ -78,11 +79,11 @@ Vec3 Rgb(Color c) {
 }  // namespace
 
 std::unique_ptr<SkyPass> SkyPass::Create(std::string& error) {
-    const std::string plain = std::string("#version 330 core\n") + kSkyFragment;
-    const std::string withSun = std::string("#version 330 core\n#define SUN\n") + kSkyFragment;
-    auto sky = GlProgram::Build("sky", kSkyVertex, plain.c_str(), error);
-    auto skyWithSun =
-        sky ? GlProgram::Build("sky with the sun", kSkyVertex, withSun.c_str(), error) : nullptr;
+    const std::string vertex = GlslSource("", {kSkyVertex});
+    auto sky = GlProgram::Build("sky", vertex.c_str(), GlslSource("", {kSkyFragment}).c_str(), error);
+    auto skyWithSun = sky ? GlProgram::Build("sky with the sun", vertex.c_str(),
+                                             GlslSource("#define SUN\n", {kSkyFragment}).c_str(), error)
+                          : nullptr;
     return skyWithSun ? std::unique_ptr<SkyPass>(new SkyPass(std::move(sky), std::move(skyWithSun)))
                       : nullptr;
 }
