@@ -13,7 +13,7 @@ namespace {
 const char* const kSkyVertex = R"(
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
-out vec3 vDirection;
+noperspective out vec3 vDirection;  // the triangle's w is 1 throughout: no divide by it per pixel
 void main() {
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
     vec4 farPoint = uInverseViewProjection * vec4(p, 1.0, 1.0);
@@ -34,13 +34,15 @@ uniform vec3 uTowardSun;
 uniform vec3 uSunColor;
 uniform vec3 uGlowColor;  // the sun's colour × 0.4
 uniform vec2 uDiscEdge;   // the disc's edge as s × x + y: 0 outside, 1 inside
-in vec3 vDirection;
+noperspective in vec3 vDirection;
 out vec4 fragColor;
 void main() {
-    vec3 direction = normalize(vDirection);
+    vec3 direction = vDirection * inversesqrt(dot(vDirection, vDirection));
     float up = direction.y;
-    vec3 color = up >= 0.0 ? mix(uHorizonColor, uTopColor, sqrt(up))
-                           : mix(uHorizonColor, uBelowColor, clamp(-up * 8.0, 0.0, 1.0));
+    // One mix towards the top or the ground colour: both sides of a choice cost every pixel.
+    bool above = up >= 0.0;
+    float along = above ? sqrt(max(up, 0.0)) : min(-up * 8.0, 1.0);
+    vec3 color = mix(uHorizonColor, above ? uTopColor : uBelowColor, along);
 #ifdef SUN
     float s = dot(direction, uTowardSun);
     float glow = max(s, 0.0);  // glow^200 as glow^128 glow^64 glow^8, cheaper than pow() per pixel
