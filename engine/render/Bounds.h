@@ -24,6 +24,12 @@ struct Bounds {
                            std::max({min.z - p.z, 0.0f, p.z - max.z})};
         return outside.Length();
     }
+    /// Metres from `p` to the farthest point of the box (a corner).
+    float FarthestDistanceTo(Vec3 p) const {
+        const Vec3 across{std::max(p.x - min.x, max.x - p.x), std::max(p.y - min.y, max.y - p.y),
+                          std::max(p.z - min.z, max.z - p.z)};
+        return across.Length();
+    }
     /// The box around this one after `transform` (its eight corners moved, boxed again).
     Bounds Transformed(const Mat4& transform) const;
     bool operator==(const Bounds&) const = default;

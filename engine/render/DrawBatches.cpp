@@ -11,6 +11,7 @@ std::vector<DrawBatch> PlanDrawBatches(std::vector<DrawItem>& items) {
         if (a.transparent) return a.viewDistance > b.viewDistance;
         if (a.material != b.material) return std::less<const Material*>()(a.material, b.material);
         if (a.mesh != b.mesh) return std::less<const Mesh*>()(a.mesh, b.mesh);
+        if (a.fogged != b.fogged) return b.fogged;
         return a.viewDistance < b.viewDistance;
     });
     std::vector<DrawBatch> batches;
@@ -19,7 +20,7 @@ std::vector<DrawBatch> PlanDrawBatches(std::vector<DrawItem>& items) {
         if (!batches.empty()) {
             const DrawItem& previous = items[std::size_t(i - 1)];
             if (previous.mesh == item.mesh && previous.material == item.material &&
-                previous.transparent == item.transparent) {
+                previous.transparent == item.transparent && previous.fogged == item.fogged) {
                 ++batches.back().count;
                 continue;
             }

@@ -31,10 +31,14 @@ float ShadowVisibility(vec3 nearPosition, vec3 farPosition, vec3 worldPosition) 
     return texture(uShadowMap, p);  // outside the map and on the tiles' rims it reads as lit
 }
 
-vec3 Lit(vec3 albedo, vec3 normal, float visibility) {
-    float diffuse = max(dot(normal, -uLightDirection), 0.0);
+// diffuse: how squarely the surface faces the sun, max(dot(normal, -uLightDirection), 0).
+vec3 LitBy(vec3 albedo, float diffuse, float visibility) {
     float shade = mix(1.0, visibility, uShadowStrength);
     return albedo * (uAmbientColor + uLightColor * diffuse * shade);
+}
+
+vec3 Lit(vec3 albedo, vec3 normal, float visibility) {
+    return LitBy(albedo, max(dot(normal, -uLightDirection), 0.0), visibility);
 }
 
 vec3 FoggedAt(vec3 color, float distanceMetres) {

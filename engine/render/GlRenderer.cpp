@@ -305,7 +305,13 @@ void GlRenderer::DrawCamera(const Camera& camera, const RenderTarget& target, bo
             continue;
         }
         const Material* material = m.renderer->material.get();
-        items_.push_back({m.drawn->get(), material, material && material->transparent, distance, i});
+        const bool transparent = material && material->transparent;
+        // Opaque surfaces go by their nearest point, so a long deck under the camera is drawn
+        // before what it hides; blending goes by centres.
+        items_.push_back(
+            {m.drawn->get(), material, transparent,
+             transparent ? distance : m.worldBounds.DistanceTo(frame.cameraPosition), i,
+             frame.fog && m.worldBounds.FarthestDistanceTo(frame.cameraPosition) > frame.fogStartMetres});
     }
     const std::vector<DrawBatch> batches = PlanDrawBatches(items_);
     meshPass_->Prepare(items_, placed_);

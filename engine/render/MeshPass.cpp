@@ -13,30 +13,35 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
 layout(location = 7) in mat3 aNormalMatrix;
 uniform mat4 uViewProjection;
+uniform vec3 uLightDirection;
 out vec3 vWorldPosition;
-out vec3 vNormal;
+out float vDiffuse;
 out vec2 vUv;
 out vec3 vShadowNear;
 out vec3 vShadowFar;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorldPosition = world.xyz;
-    vNormal = aNormalMatrix * aNormal;
+    vec3 normal = normalize(aNormalMatrix * aNormal);
+    // The sun's share per vertex: the meshes are flat-faced or fine enough that it interpolates
+    // as a per-pixel normal would light it, and a pixel saves its normalize and dot.
+    vDiffuse = max(dot(normal, -uLightDirection), 0.0);
     vUv = aUv;
-    ShadowPositions(world.xyz, normalize(vNormal), vShadowNear, vShadowFar);
+    ShadowPositions(world.xyz, normal, vShadowNear, vShadowFar);
     gl_Position = uViewProjection * world;
 }
 )";
 
-// Built once per kind of material (TEXTURED, UNLIT defined or not): the software rasteriser runs
-// both sides of an if for every pixel, so what a material does not need is left out, not skipped.
+// Built once per kind of material (TEXTURED, UNLIT defined or not) and with FOGGED for draws that
+// reach past the fog's start: the software rasteriser runs both sides of an if for every pixel, so
+// what a draw does not need is left out, not skipped (the fog was a tenth of a frame's work).
 const char* const kSurfaceFragment = R"(
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform vec2 uTextureOffset;
 uniform vec2 uTextureScale;
 in vec3 vWorldPosition;
-in vec3 vNormal;
+in float vDiffuse;
 in vec2 vUv;
 in vec3 vShadowNear;
 in vec3 vShadowFar;
@@ -49,9 +54,14 @@ void main() {
 #ifdef UNLIT
     vec3 color = albedo.rgb;
 #else
-    vec3 color = Lit(albedo.rgb, normalize(vNormal), ShadowVisibility(vShadowNear, vShadowFar, vWorldPosition));
+    float visibility = 1.0;  // a surface turned from the sun has nothing a shadow could darken
+    if (vDiffuse > 0.0) visibility = ShadowVisibility(vShadowNear, vShadowFar, vWorldPosition);
+    vec3 color = LitBy(albedo.rgb, vDiffuse, visibility);
 #endif
-    fragColor = vec4(Fogged(color, vWorldPosition), albedo.a);
+#ifdef FOGGED
+    color = Fogged(color, vWorldPosition);
+#endif
+    fragColor = vec4(color, albedo.a);
 }
 )";
 
@@ -76,7 +86,8 @@ std::unique_ptr<MeshPass> MeshPass::Create(std::string& error) {
     if (!pass->depth_) return nullptr;
     for (int kind = 0; kind < kSurfaceKinds; ++kind) {
         const std::string defines = std::string(kind & kTextured ? "#define TEXTURED\n" : "") +
-                                    (kind & kUnlit ? "#define UNLIT\n" : "");
+                                    (kind & kUnlit ? "#define UNLIT\n" : "") +
+                                    (kind & kFogged ? "#define FOGGED\n" : "");
         const std::string fragment = GlslSource(defines, {kSurfaceLightingGlsl, kSurfaceFragment});
         pass->surfaces_[std::size_t(kind)] =
             GlProgram::Build("mesh surface", vertex.c_str(), fragment.c_str(), error);
@@ -92,10 +103,10 @@ void MeshPass::Prepare(const std::vector<DrawItem>& items, const std::vector<Sce
     instances_.Upload(staging_);
 }
 
-void MeshPass::ApplyMaterial(const Material& material, const FrameUniforms& frame, GlTextureCache& textures,
-                             int textureHalvings) {
+void MeshPass::ApplyMaterial(const Material& material, bool fogged, const FrameUniforms& frame,
+                             GlTextureCache& textures, int textureHalvings) {
     const GLuint texture = textures.Get(material.texture, textureHalvings);
-    const int kind = (texture ? kTextured : 0) | (material.unlit ? kUnlit : 0);
+    const int kind = (texture ? kTextured : 0) | (material.unlit ? kUnlit : 0) | (fogged ? kFogged : 0);
     GlProgram& program = *surfaces_[std::size_t(kind)];
     program.Use();
     if (!(framedKinds_ & (1 << kind))) {  // the frame's uniforms, once per kind and camera
@@ -116,6 +127,7 @@ void MeshPass::DrawSurfaces(const std::vector<DrawItem>& items, const std::vecto
                             int textureHalvings, RenderStats& stats) {
     framedKinds_ = 0;
     const Material* applied = nullptr;
+    bool appliedFog = false;
     for (const DrawBatch& batch : batches) {
         const DrawItem& first = items[std::size_t(batch.first)];
         if (first.transparent != transparent) continue;
@@ -124,8 +136,10 @@ void MeshPass::DrawSurfaces(const std::vector<DrawItem>& items, const std::vecto
         const GlMesh* gl = meshCache.Bind(*placed.drawn);
         if (!gl) continue;
         const Material& material = renderer.material ? *renderer.material : plain_;
-        if (&material != applied) ApplyMaterial(material, frame, textures, textureHalvings);
+        if (&material != applied || first.fogged != appliedFog)
+            ApplyMaterial(material, first.fogged, frame, textures, textureHalvings);
         applied = &material;
+        appliedFog = first.fogged;
         instances_.Attach(batch.first);
         glDrawElementsInstanced(GL_TRIANGLES, gl->indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
         ++stats.drawCalls;

@@ -36,13 +36,13 @@ public:
                    GlMeshCache& meshCache, RenderStats& stats);
 
 private:
-    // Kinds of surface, each its own program: bits of a material's needs.
-    static constexpr int kTextured = 1, kUnlit = 2, kSurfaceKinds = 4;
+    // Kinds of surface, each its own program: bits of a material's needs, and the fog's.
+    static constexpr int kTextured = 1, kUnlit = 2, kFogged = 4, kSurfaceKinds = 8;
 
     explicit MeshPass(std::unique_ptr<GlProgram> depth) : depth_(std::move(depth)) {}
-    /// Uses the program for `material`'s kind and sets its uniforms.
-    void ApplyMaterial(const Material& material, const FrameUniforms& frame, GlTextureCache& textures,
-                       int textureHalvings);
+    /// Uses the program for `material`'s kind (and the fog, if `fogged`) and sets its uniforms.
+    void ApplyMaterial(const Material& material, bool fogged, const FrameUniforms& frame,
+                       GlTextureCache& textures, int textureHalvings);
 
     std::array<std::unique_ptr<GlProgram>, kSurfaceKinds> surfaces_;
     int framedKinds_ = 0;  // the kinds whose program has this camera's frame uniforms

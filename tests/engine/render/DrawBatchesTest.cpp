@@ -52,6 +52,22 @@ TEST(DrawBatches, OpaqueGroupsGoNearestFirstAndNearToFarWithin) {
     EXPECT_EQ(items[batches[1].first].source, 2);
 }
 
+TEST(DrawBatches, ItemsTheFogReachesAreDrawnApartFromTheRestOfTheirGroup) {
+    Mesh mesh;
+    Material stone;
+    std::vector<DrawItem> items{{&mesh, &stone, false, 300, 0, true},
+                                {&mesh, &stone, false, 10, 1, false},
+                                {&mesh, &stone, false, 200, 2, true},
+                                {&mesh, &stone, false, 20, 3, false}};
+    const std::vector<DrawBatch> batches = PlanDrawBatches(items);
+    ASSERT_EQ(batches.size(), 2u);
+    for (const DrawBatch& b : batches) {
+        EXPECT_EQ(b.count, 2);
+        EXPECT_EQ(items[b.first].fogged, items[b.first + 1].fogged);
+    }
+    EXPECT_FALSE(items[batches[0].first].fogged) << "the nearer group first";
+}
+
 TEST(DrawBatches, TransparentItemsComeLastFromFarToNear) {
     Mesh mesh;
     Material glass, stone;

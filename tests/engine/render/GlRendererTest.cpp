@@ -173,6 +173,29 @@ TEST_F(GlRendererTest, QualityWithoutShadowsLightsTheShadowedGround) {
     EXPECT_EQ(renderer->Stats().shadowCasters, 0);
 }
 
+// Meshes that lie short of the fog's start are drawn without it: one that reaches past it (the
+// platform, from 16 m to 28 m away) still fogs its far end, as the far water does.
+TEST_F(GlRendererTest, FogCoversWhatLiesPastItsStartAndNothingNearer) {
+    air->fog = true;
+    air->fogColor = {0, 0, 1, 1};
+    air->fogStartMetres = 20;
+    air->fogEndMetres = 21;
+    const Image frame = DrawFrame();
+    struct Case {
+        const char* what;
+        Vec3 at;
+        bool fogged;
+    };
+    for (const Case& c : {Case{"the platform's near end", {-3, 0.5f, 4}, false},
+                          Case{"the platform's far end", {-3, 0.5f, 16}, true},
+                          Case{"the water near the eye", seaPoint, false},
+                          Case{"the water beyond the platform", {7, 0, 30}, true}}) {
+        const Rgb seen = At(frame, PixelOf(c.at));
+        const bool fogBlue = seen.b > 240 && seen.r < 15 && seen.g < 15;
+        EXPECT_EQ(fogBlue, c.fogged) << c.what << ": " << seen.r << " " << seen.g << " " << seen.b;
+    }
+}
+
 TEST_F(GlRendererTest, StillShadowMapIsKeptAndDrawnAgainWhenACasterMoves) {
     const Image first = DrawFrame();
     const Image still = DrawFrame();
