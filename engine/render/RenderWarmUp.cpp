@@ -42,11 +42,19 @@ void AddView(Engine& engine, SceneObject& root, Vec3 forward, int depth,
                 material->texture = textured ? texture : nullptr;
                 material->unlit = unlit;
                 material->transparent = transparent;
-                SceneObject& o = engine.CreateObject("Warm-up box", &root);
-                o.transform().SetPosition(forward * 8 + Vec3{float(placed++) - 3.5f, 1, 0});
-                MeshRenderer& renderer = o.Add<MeshRenderer>();
-                renderer.mesh = box;
-                renderer.material = std::move(material);
+                // Meshes that reach past the fog's start have programs of their own: each material
+                // comes twice, on a box near the camera and on a beam above it out past the fog's
+                // start (both views look along z).
+                for (const float length : {1.0f, 240.0f}) {
+                    SceneObject& o = engine.CreateObject("Warm-up box", &root);
+                    o.transform().SetPosition(forward * 8 +
+                                              Vec3{float(placed) - 3.5f, length > 1 ? 4.0f : 1.0f, 0});
+                    o.transform().SetLocalScale({1, 1, length});
+                    MeshRenderer& renderer = o.Add<MeshRenderer>();
+                    renderer.mesh = box;
+                    renderer.material = material;
+                }
+                ++placed;
             }
     for (bool additive : {false, true}) {
         SceneObject& o = engine.CreateObject("Warm-up particles", &root);
