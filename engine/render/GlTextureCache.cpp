@@ -1,5 +1,8 @@
 #include "engine/render/GlTextureCache.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/render/ImageOps.h"
 
 namespace bw {
@@ -14,10 +17,16 @@ GLuint GlTextureCache::Get(const std::shared_ptr<Texture>& texture, int halvings
     Entry& entry = entries_[texture.get()];
     const bool fresh = entry.gl == 0 || entry.texture.expired();
     if (fresh || entry.revision != texture->Revision() || entry.halvings != halvings) {
+        PixelRect changed;
+        const bool inPart = !fresh && entry.halvings == halvings && use_ == TextureUse::Overlay &&
+                            texture->ChangedSince(entry.revision, changed);
         entry.texture = texture;
         entry.revision = texture->Revision();
         entry.halvings = halvings;
-        Upload(*texture, entry);
+        if (inPart)
+            UploadPart(texture->Pixels(), changed, entry.gl);
+        else
+            Upload(*texture, entry);
     }
     return entry.gl;
 }
@@ -45,6 +54,23 @@ void GlTextureCache::Upload(const Texture& texture, Entry& entry) {
     const GLint wrap = surface ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void GlTextureCache::UploadPart(const Image& image, PixelRect changed, GLuint gl) {
+    // Only the rows a glyph was added to, rather than a whole page of up to 4 MB each time.
+    changed = changed.Intersection({0, 0, image.width, image.height});
+    if (changed.Empty()) return;
+    std::vector<std::uint8_t> rows(size_t(changed.width) * size_t(changed.height) * 4);
+    const size_t rowBytes = size_t(changed.width) * 4;
+    for (int row = 0; row < changed.height; ++row) {  // flipped, as the whole image is in Upload
+        const size_t from = (size_t(changed.y + row) * size_t(image.width) + size_t(changed.x)) * 4;
+        std::copy_n(image.rgba.begin() + std::ptrdiff_t(from), rowBytes,
+                    rows.begin() + std::ptrdiff_t(size_t(changed.height - 1 - row) * rowBytes));
+    }
+    glBindTexture(GL_TEXTURE_2D, gl);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, changed.x, image.height - changed.y - changed.height, changed.width,
+                    changed.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
 }
 
 void GlTextureCache::Sweep() {

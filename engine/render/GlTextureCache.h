@@ -1,6 +1,7 @@
 #pragma once
 // The GPU copies of textures, uploaded on first use and again when the texture's revision rises or
-// the resolution limit changes; copies of textures that no longer exist are freed by Sweep.
+// the resolution limit changes (an overlay texture edited in part, a glyph page, sends only the
+// part that changed); copies of textures that no longer exist are freed by Sweep.
 #include <epoxy/gl.h>
 
 #include <map>
@@ -35,6 +36,8 @@ private:
         GLuint gl = 0;
     };
     void Upload(const Texture& texture, Entry& entry);
+    /// Replaces only the `changed` pixels of `gl`, a full-resolution copy of `image` without mipmaps.
+    static void UploadPart(const Image& image, PixelRect changed, GLuint gl);
 
     TextureUse use_;
     std::map<const Texture*, Entry> entries_;

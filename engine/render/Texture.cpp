@@ -45,13 +45,26 @@ void Texture::SetPixels(Image pixels) {
     pixels_ = std::move(pixels);
     width_ = pixels_.width;
     height_ = pixels_.height;
-    ++revision_;
+    editsFrom_ = ++revision_;
+    edits_.clear();
 }
 
-Image& Texture::EditPixels() {
+Image& Texture::EditPixels(PixelRect changed) {
     Pixels();
-    ++revision_;
+    if (edits_.size() == kEditsKept) {
+        editsFrom_ = edits_.front().revision;
+        edits_.erase(edits_.begin());
+    }
+    edits_.push_back({++revision_, changed});
     return pixels_;
+}
+
+bool Texture::ChangedSince(unsigned revision, PixelRect& changed) const {
+    if (revision < editsFrom_ || revision > revision_) return false;
+    changed = {};
+    for (const Edit& edit : edits_)
+        if (edit.revision > revision) changed = changed.Union(edit.changed);
+    return true;
 }
 
 std::shared_ptr<Texture> Texture::LoadAsset(AssetStore&, const std::filesystem::path& file,

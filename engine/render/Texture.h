@@ -11,6 +11,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/render/Image.h"
+#include "engine/render/PixelRect.h"
 
 namespace bw {
 
@@ -36,19 +37,32 @@ public:
     /// Rises whenever the pixels change, so a renderer knows to upload them again.
     unsigned Revision() const { return revision_; }
     void SetPixels(Image pixels);
-    /// The pixels to change in place, decoded first (a glyph atlas filling up); the size stays; the
-    /// revision rises as with SetPixels.
-    Image& EditPixels();
+    /// The pixels to change in place, decoded first (a glyph atlas filling up), where only those in
+    /// `changed` may differ afterwards; the size stays; the revision rises as with SetPixels.
+    Image& EditPixels(PixelRect changed);
+    /// The pixels changed since `revision` as one rectangle (empty when none did), so a renderer
+    /// can upload just that part; false when it is not known (the pixels were replaced since, or
+    /// more edits were made than are remembered) and the whole must go again.
+    bool ChangedSince(unsigned revision, PixelRect& changed) const;
 
     /// PNG or JPEG files, through stb_image; the header is checked here, the pixels decoded on first use.
     static std::shared_ptr<Texture> LoadAsset(AssetStore& store, const std::filesystem::path& file,
                                               std::string& error);
 
 private:
+    struct Edit {
+        unsigned revision = 0;
+        PixelRect changed;
+    };
+    // Enough for the glyphs a busy frame adds to one page; a renderer further behind uploads all.
+    static constexpr size_t kEditsKept = 64;
+
     mutable Image pixels_;
     mutable PixelSource source_;  // until Pixels runs it: the file's decoder, or a painter
     int width_ = 0, height_ = 0;
     unsigned revision_ = 0;
+    unsigned editsFrom_ = 0;   // the revision from which every edit is in edits_
+    std::vector<Edit> edits_;  // oldest first
 };
 
 }  // namespace bw

@@ -12,7 +12,8 @@ namespace bw {
 namespace {
 
 // A page side of about eight ems holds a hundred glyphs or so: the usual texts of one size fit
-// one page. The cap keeps the upload when a glyph is added in a later frame small.
+// one page. The cap keeps a fresh page's upload small (a glyph added later sends only its own
+// rectangle).
 constexpr int kPageEms = 8;
 constexpr int kMinPageSide = 256, kMaxPageSide = 1024;
 
@@ -77,7 +78,7 @@ bool GlyphAtlas::Place(int index, Glyph& glyph) const {
     }
     std::vector<unsigned char> coverage(size_t(width) * size_t(height));
     stbtt_MakeGlyphBitmapSubpixel(&face_, coverage.data(), width, height, width, scale_, scale_, 0, 0, index);
-    Image& pixels = pages_[size_t(glyph.page)].texture->EditPixels();
+    Image& pixels = pages_[size_t(glyph.page)].texture->EditPixels({x, y, width, height});
     for (int row = 0; row < height; ++row)
         for (int column = 0; column < width; ++column)
             pixels.rgba[(size_t(y + row) * size_t(pageSide_) + size_t(x + column)) * 4 + 3] =

@@ -272,6 +272,24 @@ TEST_F(GlRendererTest, SunShowsInViewAndItsGlowReachesInFromJustPastTheEdge) {
     EXPECT_GT(glowing.g, plain.g + 20);
 }
 
+// A glyph page gains glyphs after its first upload: only the part said to change is sent again,
+// which the test shows by also changing a pixel outside it, which the screen must not show until
+// the texture is replaced whole.
+TEST_F(GlRendererTest, TextureEditedInPartUploadsThatPartAndKeepsTheRest) {
+    auto texture = overlay[1].texture;               // 2 x 2 white, drawn cyan over x 100-140, y 20-60
+    const Vec2 topLeft{110, 50}, topRight{130, 50};  // the centres of its top texels
+    DrawFrame();
+    Image& pixels = texture->EditPixels({1, 0, 1, 1});
+    std::fill_n(pixels.rgba.begin(), 3, 0);      // top left: outside the rectangle said to change
+    std::fill_n(pixels.rgba.begin() + 4, 3, 0);  // top right: inside it
+    const Image edited = DrawFrame();
+    EXPECT_LT(At(edited, topRight).g, 60);  // filtering blends in a little of its neighbour
+    EXPECT_GT(At(edited, topLeft).g, 200) << "the rest of the texture was not sent again";
+
+    texture->SetPixels(Image(pixels));
+    EXPECT_LT(At(DrawFrame(), topLeft).g, 60) << "replaced whole, sent whole";
+}
+
 TEST_F(GlRendererTest, WithoutAWindowThereIsNoWarmUpAndTheKeptFrameStays) {
     renderer->WarmUpAfterNextFrame();
     LogCapture log;

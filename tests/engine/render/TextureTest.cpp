@@ -1,4 +1,5 @@
-// Texture files: the header is checked at load, the pixels decoded on first use.
+// Texture files: the header is checked at load, the pixels decoded on first use; edits in part
+// are remembered so a renderer can send only what changed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -61,6 +62,33 @@ TEST_F(TextureFile, WithoutAnImageHeaderIsRefusedAtLoad) {
     std::string error;
     EXPECT_FALSE(Load(error));
     EXPECT_NE(error.find("not a readable image"), std::string::npos) << error;
+}
+
+TEST(TextureEdits, TellWhatChangedSinceARevisionOrThatItIsNotKnown) {
+    Texture texture(Image{16, 16, std::vector<std::uint8_t>(16 * 16 * 4)});
+    const unsigned start = texture.Revision();
+    texture.EditPixels({2, 3, 4, 1});
+    const unsigned afterFirst = texture.Revision();
+    texture.EditPixels({8, 1, 2, 5});
+    struct Case {
+        unsigned since;
+        PixelRect changed;
+    };
+    for (const Case& c :
+         {Case{start, {2, 1, 8, 5}}, Case{afterFirst, {8, 1, 2, 5}}, Case{texture.Revision(), {}}}) {
+        PixelRect changed{-1, -1, -1, -1};
+        EXPECT_TRUE(texture.ChangedSince(c.since, changed)) << c.since;
+        EXPECT_EQ(changed, c.changed) << c.since;
+    }
+
+    PixelRect changed;
+    texture.SetPixels(Image{16, 16, std::vector<std::uint8_t>(16 * 16 * 4)});
+    EXPECT_FALSE(texture.ChangedSince(afterFirst, changed)) << "replaced whole since";
+    const unsigned replaced = texture.Revision();
+    for (int i = 0; i < 100; ++i) texture.EditPixels({i % 16, 0, 1, 1});
+    EXPECT_FALSE(texture.ChangedSince(replaced, changed)) << "more edits than are kept";
+    EXPECT_TRUE(texture.ChangedSince(texture.Revision() - 3, changed));
+    EXPECT_EQ(changed, (PixelRect{1, 0, 3, 1})) << "the last three: columns 1, 2 and 3";
 }
 
 }  // namespace
