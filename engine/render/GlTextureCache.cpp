@@ -17,12 +17,16 @@ GLuint GlTextureCache::Get(const std::shared_ptr<Texture>& texture, int halvings
     Entry& entry = entries_[texture.get()];
     const bool fresh = entry.gl == 0 || entry.texture.expired();
     if (fresh || entry.revision != texture->Revision() || entry.halvings != halvings) {
+        // Overlay textures have no mipmaps, so an edited part can be sent alone; a fresh one read
+        // only where edited is made undefined and sent just those parts.
         PixelRect changed;
-        const bool inPart = !fresh && entry.halvings == halvings && use_ == TextureUse::Overlay &&
-                            texture->ChangedSince(entry.revision, changed);
+        const bool inPart = use_ == TextureUse::Overlay &&
+                            (fresh ? texture->DrawnOnlyWhereEdited() && texture->ChangedSince(0, changed)
+                                   : texture->ChangedSince(entry.revision, changed));
         entry.texture = texture;
         entry.revision = texture->Revision();
         entry.halvings = halvings;
+        if (inPart && fresh) Allocate(texture->Pixels(), entry);
         if (inPart)
             UploadPart(texture->Pixels(), changed, entry.gl);
         else
@@ -49,6 +53,19 @@ void GlTextureCache::Upload(const Texture& texture, Entry& entry) {
         if (!surface || (image.width == 1 && image.height == 1)) break;
         image = HalveImage(image);
     }
+    SetSampling();
+}
+
+void GlTextureCache::Allocate(const Image& image, Entry& entry) {
+    if (entry.gl == 0) glGenTextures(1, &entry.gl);
+    glBindTexture(GL_TEXTURE_2D, entry.gl);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    SetSampling();
+}
+
+void GlTextureCache::SetSampling() const {
+    const bool surface = use_ == TextureUse::Surface;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, surface ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     const GLint wrap = surface ? GL_REPEAT : GL_CLAMP_TO_EDGE;

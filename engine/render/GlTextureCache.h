@@ -36,6 +36,9 @@ private:
         GLuint gl = 0;
     };
     void Upload(const Texture& texture, Entry& entry);
+    /// Makes `entry`'s copy the image's size with undefined pixels, for parts to be sent into.
+    void Allocate(const Image& image, Entry& entry);
+    void SetSampling() const;
     /// Replaces only the `changed` pixels of `gl`, a full-resolution copy of `image` without mipmaps.
     static void UploadPart(const Image& image, PixelRect changed, GLuint gl);
 

@@ -44,6 +44,10 @@ public:
     /// can upload just that part; false when it is not known (the pixels were replaced since, or
     /// more edits were made than are remembered) and the whole must go again.
     bool ChangedSince(unsigned revision, PixelRect& changed) const;
+    /// Drawing reads only pixels that were edited (a glyph page: each glyph with its blank border),
+    /// so a renderer's first upload may send just those and leave the rest undefined.
+    void SetDrawnOnlyWhereEdited() { drawnOnlyWhereEdited_ = true; }
+    bool DrawnOnlyWhereEdited() const { return drawnOnlyWhereEdited_; }
 
     /// PNG or JPEG files, through stb_image; the header is checked here, the pixels decoded on first use.
     static std::shared_ptr<Texture> LoadAsset(AssetStore& store, const std::filesystem::path& file,
@@ -63,6 +67,7 @@ private:
     unsigned revision_ = 0;
     unsigned editsFrom_ = 0;   // the revision from which every edit is in edits_
     std::vector<Edit> edits_;  // oldest first
+    bool drawnOnlyWhereEdited_ = false;
 };
 
 }  // namespace bw

@@ -30,7 +30,9 @@ std::shared_ptr<Texture> BlankPage(int side) {
     for (size_t i = 0; i < row; i += 4) image.rgba[i] = image.rgba[i + 1] = image.rgba[i + 2] = 255;
     for (size_t y = 1; y < size_t(side); ++y)
         std::copy_n(image.rgba.begin(), row, image.rgba.begin() + y * row);
-    return std::make_shared<Texture>(std::move(image));
+    auto page = std::make_shared<Texture>(std::move(image));
+    page->SetDrawnOnlyWhereEdited();
+    return page;
 }
 
 }  // namespace
@@ -78,7 +80,8 @@ bool GlyphAtlas::Place(int index, Glyph& glyph) const {
     }
     std::vector<unsigned char> coverage(size_t(width) * size_t(height));
     stbtt_MakeGlyphBitmapSubpixel(&face_, coverage.data(), width, height, width, scale_, scale_, 0, 0, index);
-    Image& pixels = pages_[size_t(glyph.page)].texture->EditPixels({x, y, width, height});
+    Image& pixels = pages_[size_t(glyph.page)].texture->EditPixels(
+        {x - 1, y - 1, width + 2, height + 2});  // with its blank border, which filtering reads
     for (int row = 0; row < height; ++row)
         for (int column = 0; column < width; ++column)
             pixels.rgba[(size_t(y + row) * size_t(pageSide_) + size_t(x + column)) * 4 + 3] =

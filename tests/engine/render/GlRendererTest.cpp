@@ -290,6 +290,20 @@ TEST_F(GlRendererTest, TextureEditedInPartUploadsThatPartAndKeepsTheRest) {
     EXPECT_LT(At(DrawFrame(), topLeft).g, 60) << "replaced whole, sent whole";
 }
 
+// A fresh glyph page is made on the GPU with only its glyphs sent; one added later is drawn too.
+TEST_F(GlRendererTest, TextureDrawnOnlyWhereEditedIsSentItsEditedParts) {
+    auto page = std::make_shared<Texture>(Image{2, 2, std::vector<std::uint8_t>(16, 255)});
+    page->SetDrawnOnlyWhereEdited();
+    page->EditPixels({1, 0, 1, 1});
+    overlay[1].texture = page;
+    const Vec2 topLeft{110, 50}, topRight{130, 50};
+    EXPECT_GT(At(DrawFrame(), topRight).g, 200);
+    page->EditPixels({0, 0, 1, 1});
+    const Image later = DrawFrame();
+    EXPECT_GT(At(later, topLeft).g, 200);
+    EXPECT_GT(At(later, topRight).g, 200);
+}
+
 TEST_F(GlRendererTest, WithoutAWindowThereIsNoWarmUpAndTheKeptFrameStays) {
     renderer->WarmUpAfterNextFrame();
     LogCapture log;
