@@ -51,8 +51,8 @@ void Texture::SetPixels(Image pixels) {
 
 Image& Texture::EditPixels(PixelRect changed) {
     Pixels();
-    if (edits_.size() == kEditsKept) {
-        editsFrom_ = edits_.front().revision;
+    if (edits_.size() == kEditsKept) {  // the oldest two as one: a renderer between them sends a little more
+        edits_[1].changed = edits_[1].changed.Union(edits_[0].changed);
         edits_.erase(edits_.begin());
     }
     edits_.push_back({++revision_, changed});

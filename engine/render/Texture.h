@@ -40,9 +40,9 @@ public:
     /// The pixels to change in place, decoded first (a glyph atlas filling up), where only those in
     /// `changed` may differ afterwards; the size stays; the revision rises as with SetPixels.
     Image& EditPixels(PixelRect changed);
-    /// The pixels changed since `revision` as one rectangle (empty when none did), so a renderer
-    /// can upload just that part; false when it is not known (the pixels were replaced since, or
-    /// more edits were made than are remembered) and the whole must go again.
+    /// The pixels changed since `revision` as one rectangle (empty when none did; the oldest edits
+    /// are kept merged, which may widen it), so a renderer can upload just that part; false when
+    /// the pixels were replaced whole since, and the whole must go again.
     bool ChangedSince(unsigned revision, PixelRect& changed) const;
     /// Drawing reads only pixels that were edited (a glyph page: each glyph with its blank border),
     /// so a renderer's first upload may send just those and leave the rest undefined.
@@ -58,14 +58,14 @@ private:
         unsigned revision = 0;
         PixelRect changed;
     };
-    // Enough for the glyphs a busy frame adds to one page; a renderer further behind uploads all.
+    // Enough for the glyphs a busy frame adds to one page; older ones are merged.
     static constexpr size_t kEditsKept = 64;
 
     mutable Image pixels_;
     mutable PixelSource source_;  // until Pixels runs it: the file's decoder, or a painter
     int width_ = 0, height_ = 0;
     unsigned revision_ = 0;
-    unsigned editsFrom_ = 0;   // the revision from which every edit is in edits_
+    unsigned editsFrom_ = 0;   // the revision the pixels were last replaced whole at
     std::vector<Edit> edits_;  // oldest first
     bool drawnOnlyWhereEdited_ = false;
 };

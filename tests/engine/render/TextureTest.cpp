@@ -85,10 +85,11 @@ TEST(TextureEdits, TellWhatChangedSinceARevisionOrThatItIsNotKnown) {
     texture.SetPixels(Image{16, 16, std::vector<std::uint8_t>(16 * 16 * 4)});
     EXPECT_FALSE(texture.ChangedSince(afterFirst, changed)) << "replaced whole since";
     const unsigned replaced = texture.Revision();
-    for (int i = 0; i < 100; ++i) texture.EditPixels({i % 16, 0, 1, 1});
-    EXPECT_FALSE(texture.ChangedSince(replaced, changed)) << "more edits than are kept";
+    for (int i = 0; i < 100; ++i) texture.EditPixels({i % 16, i / 16, 1, 1});
+    EXPECT_TRUE(texture.ChangedSince(replaced, changed));
+    EXPECT_EQ(changed, (PixelRect{0, 0, 16, 7})) << "more edits than are kept, the oldest merged";
     EXPECT_TRUE(texture.ChangedSince(texture.Revision() - 3, changed));
-    EXPECT_EQ(changed, (PixelRect{1, 0, 3, 1})) << "the last three: columns 1, 2 and 3";
+    EXPECT_EQ(changed, (PixelRect{1, 6, 3, 1})) << "the last three: columns 1, 2 and 3 of row 6";
 }
 
 }  // namespace
