@@ -1,6 +1,7 @@
 #include "engine/render/SeaRings.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -28,14 +29,43 @@ float ShadowReach(const Mat4& worldToTexture, Vec3 camera, float seaHeight) {
     return reach + kShadowMarginMetres;
 }
 
+// How far from the camera across the water the shadowed part of its view (nearer than
+// `depthMetres` of view depth) meets the water: the farthest point where an edge of that slice of
+// the view crosses the water's plane. Beyond it no pixel looks a shadow up, whatever the cascades'
+// boxes cover; 0 when the slice does not reach the water.
+float ViewSliceReach(const FrameUniforms& frame, float seaHeight, float depthMetres) {
+    const float farNdc = std::min(frame.projection.TransformPoint({0, 0, -depthMetres}).z, 1.0f);
+    const Mat4 toWorld = frame.viewProjection.Inverse();
+    std::array<Vec3, 8> corners;  // near corners first, then the slice's far ones in the same order
+    for (int i = 0; i < 8; ++i)
+        corners[std::size_t(i)] =
+            toWorld.TransformPoint({(i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, i < 4 ? -1.0f : farNdc});
+    const int edges[12][2] = {{0, 1}, {1, 3}, {3, 2}, {2, 0}, {4, 5}, {5, 7},
+                              {7, 6}, {6, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+    float reach = 0;
+    for (const auto& [from, to] : edges) {
+        const Vec3 a = corners[std::size_t(from)], b = corners[std::size_t(to)];
+        if ((a.y - seaHeight) * (b.y - seaHeight) > 0) continue;  // both on one side of the water
+        const float rise = b.y - a.y;
+        const Vec3 onWater = std::abs(rise) < 1e-6f ? a : a + (b - a) * ((seaHeight - a.y) / rise);
+        const Vec3 across = onWater - frame.cameraPosition;
+        reach = std::max({reach, std::abs(across.x), std::abs(across.z)});
+    }
+    return reach > 0 ? reach + kShadowMarginMetres : 0;
+}
+
 }  // namespace
 
 SeaRings PlanSeaRings(const FrameUniforms& frame, float seaHeight, float extentMetres) {
     SeaRings rings;
-    if (frame.shadows)
+    if (frame.shadows) {
         for (const Mat4& cascade : frame.shadowTexture)
             rings.shadowedMetres =
                 std::max(rings.shadowedMetres, ShadowReach(cascade, frame.cameraPosition, seaHeight));
+        // The cascades' boxes reach far out along a low sun, well past where shadows end.
+        rings.shadowedMetres =
+            std::min(rings.shadowedMetres, ViewSliceReach(frame, seaHeight, frame.shadowEndDepthMetres));
+    }
     // Past fogEnd (or just past fogStart when the range is empty) the fog is whole; a pixel that far
     // across the water is at least that far from the eye.
     const float fogWhole =

@@ -1,7 +1,8 @@
 #pragma once
 // The sea is drawn as three square rings around the camera, each with only the shading it needs:
-// shadows only as far out as a shadow cascade can reach the water, and past the fog's end nothing
-// but the fog's colour, which is all such a pixel would come to anyway.
+// shadows only as far out as both a shadow cascade and the shadowed part of the view reach the
+// water, and past the fog's end nothing but the fog's colour, which is all such a pixel would come
+// to anyway.
 #include "engine/render/FrameUniforms.h"
 
 namespace bw {

@@ -28,6 +28,7 @@ struct RingCase {
     const char* name;
     bool shadows;
     Mat4 box;
+    float shadowEndDepth;  // of a camera 10 m above the water looking along +Z, 60° square view
     bool fog;
     float fogStart, fogEnd;
     SeaRings expected;
@@ -39,6 +40,10 @@ TEST_P(SeaRingsTable, ShadowsAsFarAsACascadeReachesTheWaterShadingUpToTheWholeFo
     const RingCase& c = GetParam();
     FrameUniforms frame;
     frame.cameraPosition = {0, 10, 0};
+    frame.view = Mat4::View(frame.cameraPosition, Quat::Identity());
+    frame.projection = Mat4::Perspective(60, 1, 0.3f, 3000);
+    frame.viewProjection = frame.projection * frame.view;
+    frame.shadowEndDepthMetres = c.shadowEndDepth;
     frame.shadows = c.shadows;
     frame.shadowTexture = {c.box, c.box};
     frame.fog = c.fog;
@@ -51,12 +56,17 @@ TEST_P(SeaRingsTable, ShadowsAsFarAsACascadeReachesTheWaterShadingUpToTheWholeFo
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SeaRingsTable,
-    ::testing::Values(RingCase{"NoShadowsNoFog", false, OverheadBox(), false, 150, 900, {0, kExtent}},
-                      // the box's farthest corner from the camera, 30 m along x, and 2 m of margin
-                      RingCase{"OverheadLight", true, OverheadBox(), true, 150, 900, {32, 900}},
-                      RingCase{"LightAlongTheWater", true, GrazingBox(), true, 150, 900, {900, 900}},
-                      RingCase{"FogBeyondTheSea", true, OverheadBox(), true, 150, 5000, {32, kExtent}},
-                      RingCase{"EmptyFogRange", false, OverheadBox(), true, 300, 100, {0, 300.001f}}),
+    ::testing::Values(
+        RingCase{"NoShadowsNoFog", false, OverheadBox(), 80, false, 150, 900, {0, kExtent}},
+        // the box's farthest corner from the camera, 30 m along x, and 2 m of margin
+        RingCase{"OverheadLight", true, OverheadBox(), 80, true, 150, 900, {32, 900}},
+        // the box has no end on the water; the view's slice ends 80 m ahead (+2 m)
+        RingCase{"LightAlongTheWater", true, GrazingBox(), 80, true, 150, 900, {82, 900}},
+        RingCase{"ShadowedSliceBeyondTheFog", true, GrazingBox(), 2000, true, 150, 900, {900, 900}},
+        // 5 m ahead the view's lower edge is still 7 m above the water
+        RingCase{"ShadowedSliceAboveTheWater", true, OverheadBox(), 5, true, 150, 900, {0, 900}},
+        RingCase{"FogBeyondTheSea", true, OverheadBox(), 80, true, 150, 5000, {32, kExtent}},
+        RingCase{"EmptyFogRange", false, OverheadBox(), 80, true, 300, 100, {0, 300.001f}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
