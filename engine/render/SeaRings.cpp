@@ -11,7 +11,17 @@ namespace {
 // Lookups start up to a texel or two out along the normal and filter 2 × 2 texels: a little room.
 constexpr float kShadowMarginMetres = 2.0f;
 
-// How far from the camera (the larger of the two distances across the water) the box of one shadow
+// The distance the rings' squares measure: the larger of the two across the water.
+float AcrossWater(Vec3 p, Vec3 camera) {
+    return std::max(std::abs(p.x - camera.x), std::abs(p.z - camera.z));
+}
+
+// Where the line through a and b, which rise apart, meets the water.
+Vec3 OnWater(Vec3 a, Vec3 b, float seaHeight) {
+    return a + (b - a) * ((seaHeight - a.y) / (b.y - a.y));
+}
+
+// How far from the camera across the water the box of one shadow
 // cascade meets the water: the lines along the light through its four side edges, taken whole, so
 // the answer errs on the far side.
 float ShadowReach(const Mat4& worldToTexture, Vec3 camera, float seaHeight) {
@@ -20,11 +30,9 @@ float ShadowReach(const Mat4& worldToTexture, Vec3 camera, float seaHeight) {
     for (const float u : {0.0f, 1.0f})
         for (const float v : {0.0f, 1.0f}) {
             const Vec3 a = toWorld.TransformPoint({u, v, 0}), b = toWorld.TransformPoint({u, v, 1});
-            const float rise = b.y - a.y;
-            if (std::abs(rise) < 1e-6f)
+            if (std::abs(b.y - a.y) < 1e-6f)
                 return std::numeric_limits<float>::infinity();  // light along the water
-            const Vec3 onWater = a + (b - a) * ((seaHeight - a.y) / rise);
-            reach = std::max({reach, std::abs(onWater.x - camera.x), std::abs(onWater.z - camera.z)});
+            reach = std::max(reach, AcrossWater(OnWater(a, b, seaHeight), camera));
         }
     return reach + kShadowMarginMetres;
 }
@@ -46,10 +54,8 @@ float ViewSliceReach(const FrameUniforms& frame, float seaHeight, float depthMet
     for (const auto& [from, to] : edges) {
         const Vec3 a = corners[std::size_t(from)], b = corners[std::size_t(to)];
         if ((a.y - seaHeight) * (b.y - seaHeight) > 0) continue;  // both on one side of the water
-        const float rise = b.y - a.y;
-        const Vec3 onWater = std::abs(rise) < 1e-6f ? a : a + (b - a) * ((seaHeight - a.y) / rise);
-        const Vec3 across = onWater - frame.cameraPosition;
-        reach = std::max({reach, std::abs(across.x), std::abs(across.z)});
+        const Vec3 onWater = std::abs(b.y - a.y) < 1e-6f ? a : OnWater(a, b, seaHeight);
+        reach = std::max(reach, AcrossWater(onWater, frame.cameraPosition));
     }
     return reach > 0 ? reach + kShadowMarginMetres : 0;
 }
